@@ -1,0 +1,52 @@
+#include "Form1.h"
+
+#include "Form2.h"
+
+#include "common/runtime/Runtime.h"
+
+namespace {
+
+const rt::FormDesign Design = {
+    .caption = QStringLiteral("Tamsique"),
+    .width = 11910,
+    .height = 7815,
+    .position = QPoint(45, 735),
+    .border = rt::Border::FixedSingle,
+    .closeBox = true,
+    .backColor = rt::RGB(0, 0, 64),
+    .icon = QStringLiteral(":/drelvo.ico"),
+};
+
+const rt::LabelDesign Label1Design = {
+    .rect = {8520, 6840, 2895, 1095},
+    .caption = QStringLiteral("单击此地进入考试"),
+    .font = {QStringLiteral("华文行楷"), 18, false},
+    .foreColor = rt::RGB(255, 153, 0),
+};
+
+} // namespace
+
+Form1::Form1() : rt::Form(Design) {}
+
+void Form1::createControls()
+{
+    Label1.bind(new rt::Label(*this, client(), Label1Design));
+    Label1->onClick([this] { Label1_Click(); });
+}
+
+void Form1::Load() { Label1->SetForeColor(rt::RGB(0, 153, 255)); }
+
+void Form1::Label1_Click()
+{
+    if (y != 0) {
+        rt::End();
+        return;
+    }
+    Hide();
+    rt::form<Form2>().Show();
+    y = 1;
+}
+
+// Once the exam has begun the other windows are loaded but hidden; closing this one then ends
+// the program, as its label does.
+void Form1::CloseBox() { rt::End(); }
