@@ -31,6 +31,14 @@ Qt::WindowFlags flagsFor(const FormDesign &d)
     return f;
 }
 
+// Puts a shown window in front and gives it the input.
+void bringToFront(QWidget *w)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // it has no stacking
+        w->raise();
+    w->activateWindow();
+}
+
 QPoint screenOrigin()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -100,16 +108,14 @@ void Form::Show(ShowMode mode)
         return;
     if (mode == ShowMode::Modeless) {
         window_->show();
-        window_->raise();
-        window_->activateWindow();
+        bringToFront(window_);
         return;
     }
     if (window_->isVisible())
         RuntimeError(Error::AlreadyShown);
     window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(window_);
     QEventLoop loop;
     modal_ = &loop;
     detail::pushModal(loop);
