@@ -4,7 +4,10 @@
 
 #include "common/runtime/Values.h"
 
-QString WelcomeCaption() { return QStringLiteral("欢迎你 ") + ExamineeName() + QStringLiteral("同学"); }
+QString WelcomeCaption()
+{
+    return QStringLiteral("欢迎你 ") + ExamineeName() + QStringLiteral("同学");
+}
 
 QString PositionText(int n, int count)
 {
@@ -15,5 +18,6 @@ QString PositionText(int n, int count)
 // The line feed comes before the carriage return.
 QString FarewellText()
 {
-    return QStringLiteral("谢谢使用本软件") + QChar(10) + QChar(13) + QStringLiteral("单击此地退出。");
+    return QStringLiteral("谢谢使用本软件") + QChar(10) + QChar(13) +
+           QStringLiteral("单击此地退出。");
 }

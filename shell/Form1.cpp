@@ -34,7 +34,10 @@ void Form1::createControls()
     Label1->onClick([this] { Label1_Click(); });
 }
 
-void Form1::Load() { Label1->SetForeColor(rt::RGB(0, 153, 255)); }
+void Form1::Load()
+{
+    Label1->SetForeColor(rt::RGB(0, 153, 255));
+}
 
 void Form1::Label1_Click()
 {
@@ -49,4 +52,7 @@ void Form1::Label1_Click()
 
 // Once the exam has begun the other windows are loaded but hidden; closing this one then ends
 // the program, as its label does.
-void Form1::CloseBox() { rt::End(); }
+void Form1::CloseBox()
+{
+    rt::End();
+}

@@ -65,10 +65,19 @@ void Form2::Command1_Click()
     Text1_KeyPress(key);
 }
 
-void Form2::Command2_Click() { rt::End(); }
+void Form2::Command2_Click()
+{
+    rt::End();
+}
 
 // Closing the login window would leave nothing on the screen and no way on: it gives up, as
 // the give-up button does.
-void Form2::CloseBox() { rt::End(); }
+void Form2::CloseBox()
+{
+    rt::End();
+}
 
-QString ExamineeName() { return rt::form<Form2>().Text1->Text(); }
+QString ExamineeName()
+{
+    return rt::form<Form2>().Text1->Text();
+}

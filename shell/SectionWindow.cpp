@@ -120,4 +120,7 @@ void SectionWindow::EndExam()
     start.Show();
 }
 
-void SectionWindow::ShowPosition(int n) { Label1->SetCaption(PositionText(n, frame_.count)); }
+void SectionWindow::ShowPosition(int n)
+{
+    Label1->SetCaption(PositionText(n, frame_.count));
+}

@@ -17,8 +17,8 @@ struct SectionFrame {
     QPoint position{}; // the client area's top-left on the screen, twips
     rt::Border border = rt::Border::FixedSingle;
     bool showInTaskbar = true;
-    Section section{};       // its own item on the section menu is disabled
-    int count = 1;         // the questions of the section, as the position label counts them
+    Section section{}; // its own item on the section menu is disabled
+    int count = 1;     // the questions of the section, as the position label counts them
     SwitchOrder order = SwitchOrder::ShowTargetFirst;
     bool answerSubmenu = false; // "查询答案" holds the programming section's two items
 };

@@ -4,7 +4,10 @@ target_sources(drelvo_app PRIVATE
     shell/Form2.cpp
     shell/SectionWindow.cpp
     shell/Sections.cpp
+    common/QuestionNavigator.cpp
+    sections/choice/ChoiceQuestionBank.cpp
     sections/choice/xz.cpp
+    sections/fillin/FillInQuestionBank.cpp
     sections/fillin/tc.cpp
     sections/programfill/chxtc.cpp
     sections/programfill/chxtc2.cpp

@@ -66,6 +66,7 @@ void startup(QApplication &app)
 {
     installFontSubstitutes();
     applyDesktopColours(app);
+    app.setFont(toQFont({QStringLiteral("宋体"), 9, false})); // what controls without a font of their own use
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(appTitle());
 }

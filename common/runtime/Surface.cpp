@@ -120,6 +120,7 @@ double Surface::heightToUser(int pixels) const
 
 QRect Surface::eraseImage(const QRect &innerRect)
 {
+    fitImage();
     const QRect r = innerRect & image_.rect();
     if (r.isEmpty())
         return r;
@@ -155,6 +156,7 @@ void Surface::Cls()
 
 void Surface::Print(const QString &text)
 {
+    fitImage();
     const QFont font = toQFont(font_);
     const QFontMetrics metrics(font);
     if (!text.isEmpty() && !image_.isNull()) {
@@ -184,6 +186,7 @@ void Surface::Scale(double x1, double y1, double x2, double y2)
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Color> color)
 {
+    fitImage();
     currentX_ = x2;
     currentY_ = y2;
     if (image_.isNull())
@@ -199,6 +202,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Col
 
 void Surface::PSet(double x, double y, std::optional<Color> color)
 {
+    fitImage();
     currentX_ = x;
     currentY_ = y;
     const QPoint at = toPixelIndex(x, y);
@@ -210,6 +214,7 @@ void Surface::PSet(double x, double y, std::optional<Color> color)
 
 Color Surface::Point(double x, double y) const
 {
+    fitImage();
     const QPoint at = toPixelIndex(x, y);
     if (!shown() || !image_.rect().contains(at))
         return -1;
@@ -218,6 +223,7 @@ Color Surface::Point(double x, double y) const
 
 void Surface::paintEvent(QPaintEvent *event)
 {
+    fitImage();
     const QRect inner(QPoint(border_, border_), innerSize());
     if (!persistent_) {
         // What the desktop asks us to repaint, beyond what we drew ourselves, was covered or
@@ -235,7 +241,17 @@ void Surface::paintEvent(QPaintEvent *event)
 
 void Surface::resizeEvent(QResizeEvent *)
 {
+    fitImage();
+    if (container_)
+        container_->setGeometry(rect().adjusted(border_, border_, -border_, -border_));
+}
+
+// The image follows the widget's size at once, also before the widget is first shown.
+void Surface::fitImage() const
+{
     const QSize inner = innerSize();
+    if (image_.size() == inner)
+        return;
     QImage next(inner, QImage::Format_RGB32);
     next.fill(toQColor(backColor_));
     if (!picture_.isNull()) {
@@ -247,8 +263,6 @@ void Surface::resizeEvent(QResizeEvent *)
         p.drawImage(0, 0, image_);
     }
     image_ = next;
-    if (container_)
-        container_->setGeometry(rect().adjusted(border_, border_, -border_, -border_));
 }
 
 void Surface::hideEvent(QHideEvent *)

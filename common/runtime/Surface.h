@@ -62,7 +62,11 @@ public:
     // What the surface shows: the lines printed since the last Cls, in order ("" for an empty
     // print), and its inner area as an image.
     const QStringList &printedLines() const { return printed_; }
-    const QImage &image() const { return image_; }
+    const QImage &image() const
+    {
+        fitImage();
+        return image_;
+    }
     QSize innerSize() const;
 
 protected:
@@ -74,12 +78,13 @@ private:
     QPointF toPixel(double x, double y) const;
     QPoint toPixelIndex(double x, double y) const;
     double heightToUser(int pixels) const;
+    void fitImage() const;
     QRect eraseImage(const QRect &innerRect);
     void erase(const QRect &innerRect);
     void changed(const QRect &innerRect);
     bool shown() const;
 
-    QImage image_;
+    mutable QImage image_;
     QImage picture_;
     QStringList printed_;
     QRect ownDirty_;

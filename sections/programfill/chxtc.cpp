@@ -24,7 +24,10 @@ void chxtc::Load()
     ShowPosition(1);
 }
 
-void chxtc::Command2_Click() { rt::End(); }
+void chxtc::Command2_Click()
+{
+    rt::End();
+}
 
 void chxtc::Command3_Click()
 {
@@ -32,4 +35,7 @@ void chxtc::Command3_Click()
     Hide();
 }
 
-void chxtc::Command4_Click() { Command3_Click(); }
+void chxtc::Command4_Click()
+{
+    Command3_Click();
+}

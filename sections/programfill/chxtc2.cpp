@@ -26,7 +26,10 @@ void chxtc2::Load()
     ShowPosition(2);
 }
 
-void chxtc2::Command1_Click() { Command2_Click(); }
+void chxtc2::Command1_Click()
+{
+    Command2_Click();
+}
 
 void chxtc2::Command2_Click()
 {

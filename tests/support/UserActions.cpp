@@ -30,7 +30,10 @@ void chooseMenu(rt::Form &form, const QString &name)
     QAction *action = menuAction(form, name);
     if (!bar || !action)
         qFatal("no menu item %s", qPrintable(name));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    const QPoint at = bar->actionGeometry(action).center();
+    if (bar->actionAt(at) != action)
+        qFatal("menu item %s has no place of its own on the menu bar", qPrintable(name));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
 }
 
 void chooseSubmenu(rt::Form &form, const QString &menu, const QString &item)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class SectionWindow;
+namespace rt {
+class Form;
+}
+
+// The program's windows by their names: "Form1", "Form2", "xz", "tc", "chxtc", "chxtc2", "bct1".
+// Naming a window creates its instance but never loads it.
+rt::Form &formNamed(const QString &name);
+SectionWindow &sectionNamed(const QString &name);
+// The five section windows, in the order of the section menu.
+QStringList sectionNames();
+
+// The windows that are loaded, and those of them on the screen, by name.
+QStringList loadedForms();
+QStringList visibleForms();
+// The name of the window whose desktop window this is; empty for anything else. Creates nothing.
+QString formOf(const QObject *window);
+// What an examinee could see change: which windows are loaded and shown, their captions, the
+// position labels, the start window's label and its flag.
+QString programState();
+
+// Shows the start window, enters the exam and confirms this name with Enter.
+bool logIn(const QString &examinee = {});
+// Logs in and goes to a section window as an examinee goes there: through xz's section menu, and
+// on to chxtc2 through chxtc's next button.
+bool goToSection(const QString &name, const QString &examinee = {});
