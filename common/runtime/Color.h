@@ -21,6 +21,7 @@ inline constexpr Color WindowBackground = SystemColor(5);
 inline constexpr Color WindowText = SystemColor(8);
 inline constexpr Color CaptionText = SystemColor(9);
 inline constexpr Color ButtonFace = SystemColor(15);
+inline constexpr Color DisabledText = SystemColor(17);
 inline constexpr Color ButtonText = SystemColor(18);
 } // namespace sys
 

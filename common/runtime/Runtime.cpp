@@ -57,6 +57,8 @@ void applyDesktopColours(QApplication &app)
     p.setColor(QPalette::ButtonText, toQColor(sys::ButtonText));
     p.setColor(QPalette::Base, toQColor(sys::WindowBackground));
     p.setColor(QPalette::Text, toQColor(sys::WindowText));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, toQColor(sys::DisabledText));
     app.setPalette(p);
 }
 
