@@ -5,6 +5,7 @@ target_sources(drelvo_app PRIVATE
     shell/SectionWindow.cpp
     shell/Sections.cpp
     common/QuestionNavigator.cpp
+    common/QuestionWindow.cpp
     sections/choice/ChoiceQuestionBank.cpp
     sections/choice/xz.cpp
     sections/fillin/FillInQuestionBank.cpp

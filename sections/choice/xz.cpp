@@ -49,13 +49,7 @@ const rt::PictureBoxDesign AnswerCorner = {
 
 } // namespace
 
-xz::xz()
-    : SectionWindow(Frame), slots_(QuestionCount),
-      navigator_(QuestionCount, {.showPosition = [this](int n) { ShowPosition(n); },
-                                 .restoreAnswer = [this](int n) { RestoreAnswer(n); },
-                                 .showQuestion = [this] { ShowQuestion(); }})
-{
-}
+xz::xz() : QuestionWindow(Frame), slots_(QuestionCount) {}
 
 void xz::createBody()
 {
@@ -85,7 +79,7 @@ void xz::Load()
         Picture1->Print(line);
     for (int k = 1; k <= 4; ++k)
         Picture2(k)->Print(first.option(k));
-    navigator_.setCurrentQuestion(1);
+    setCurrentQuestion(1);
 }
 
 void xz::RestoreAnswer(int n)
@@ -101,13 +95,6 @@ void xz::RestoreAnswer(int n)
 void xz::Option1_Click(std::int16_t Index)
 {
     slots_.store(CurrentQuestion(), Index);
-}
-
-void xz::chaxun_Click()
-{
-    Picture3->SetVisible(true);
-    Picture3->Cls();
-    ShowAnswer(CurrentQuestion());
 }
 
 void xz::ShowQuestion()

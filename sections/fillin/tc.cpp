@@ -40,13 +40,7 @@ const rt::PictureBoxDesign AnswerCorner = {
 
 } // namespace
 
-tc::tc()
-    : SectionWindow(Frame), slots_(QuestionCount),
-      navigator_(QuestionCount, {.showPosition = [this](int n) { ShowPosition(n); },
-                                 .restoreAnswer = [this](int n) { RestoreAnswer(n); },
-                                 .showQuestion = [this] { ShowQuestion(); }})
-{
-}
+tc::tc() : QuestionWindow(Frame), slots_(QuestionCount) {}
 
 void tc::createBody()
 {
@@ -69,7 +63,7 @@ void tc::Load()
     // Question 1 in its load wording, from the box's first line.
     for (const QString &line : fillInLoadWording())
         Picture1->Print(line);
-    navigator_.setCurrentQuestion(1);
+    setCurrentQuestion(1);
 }
 
 void tc::RestoreAnswer(int n)
@@ -85,13 +79,6 @@ void tc::RestoreAnswer(int n)
 void tc::Text1_LostFocus()
 {
     slots_.store(CurrentQuestion(), Text1->Text());
-}
-
-void tc::chaxun_Click()
-{
-    Picture3->SetVisible(true);
-    Picture3->Cls();
-    ShowAnswer(CurrentQuestion());
 }
 
 void tc::ShowQuestion()
