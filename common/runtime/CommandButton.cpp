@@ -10,7 +10,9 @@ CommandButton::CommandButton(Form &owner, QWidget *parent, const ButtonDesign &d
 {
     place(this, design.rect);
     setFont(toQFont(design.font));
-    setAutoDefault(false);
+    // Outside dialogs this makes no default button: Enter clicks the button only while it has
+    // the focus, as the desktop's buttons do.
+    setAutoDefault(true);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     if (!design.picture.isEmpty())

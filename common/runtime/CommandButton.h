@@ -14,7 +14,8 @@ struct ButtonDesign {
     QString picture{}; // a resource path: the button shows this face instead of a caption
 };
 
-// A push button; it is neither the window's default button for Enter nor its cancel button.
+// A push button; it is neither the window's default button for Enter nor its cancel button,
+// but Enter and the space bar click it while it has the focus.
 class CommandButton : public QPushButton, public Control {
 public:
     CommandButton(Form &owner, QWidget *parent, const ButtonDesign &design);

@@ -24,7 +24,10 @@ struct Window {
     rt::Form &(*get)();
 };
 
-template <class T> rt::Form &get() { return rt::form<T>(); }
+template <class T> rt::Form &get()
+{
+    return rt::form<T>();
+}
 
 const Window Windows[] = {
     {"Form1", typeid(Form1), &get<Form1>}, {"Form2", typeid(Form2), &get<Form2>},
@@ -42,11 +45,17 @@ const Window *windowNamed(const QString &name)
 }
 
 // The instance, if the program has made it; loaded or not.
-rt::Form *existing(const Window &w) { return rt::detail::findForm(w.type); }
+rt::Form *existing(const Window &w)
+{
+    return rt::detail::findForm(w.type);
+}
 
 } // namespace
 
-rt::Form &formNamed(const QString &name) { return windowNamed(name)->get(); }
+rt::Form &formNamed(const QString &name)
+{
+    return windowNamed(name)->get();
+}
 
 SectionWindow &sectionNamed(const QString &name)
 {
@@ -56,7 +65,25 @@ SectionWindow &sectionNamed(const QString &name)
     return *section;
 }
 
-QStringList sectionNames() { return {"xz", "tc", "chxtc", "chxtc2", "bct1"}; }
+QStringList sectionNames()
+{
+    return {"xz", "tc", "chxtc", "chxtc2", "bct1"};
+}
+
+rt::CommandButton *sectionButton(SectionWindow &window, int index)
+{
+    rt::CommandButton *buttons[] = {window.Command1.get(), window.Command2.get(),
+                                    window.Command3.get(), window.Command4.get()};
+    if (index < 1 || index > 4)
+        qFatal("no button Command%d", index);
+    return buttons[index - 1];
+}
+
+QRect inClientArea(const QWidget *control)
+{
+    const QWidget *client = static_cast<const QMainWindow *>(control->window())->centralWidget();
+    return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+}
 
 QStringList loadedForms()
 {
@@ -84,6 +111,16 @@ QString formOf(const QObject *window)
     return {};
 }
 
+namespace {
+
+// One line per window: the breaks inside a caption are written out.
+QString oneLine(QString text)
+{
+    return text.replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+}
+
+} // namespace
+
 QString programState()
 {
     QStringList lines;
@@ -94,7 +131,7 @@ QString programState()
             line += " | " + section->Label1->Caption();
         if (const auto *start = dynamic_cast<Form1 *>(&f))
             line += " | " + start->Label1->Caption() + " | y=" + QString::number(start->y);
-        lines.append(line);
+        lines.append(oneLine(line));
     }
     return lines.join('\n');
 }

@@ -10,7 +10,10 @@ WindowEvents::WindowEvents(std::function<QString()> probe) : probe_(std::move(pr
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-WindowEvents::~WindowEvents() { QCoreApplication::instance()->removeEventFilter(this); }
+WindowEvents::~WindowEvents()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
 {
