@@ -62,6 +62,9 @@ QColor toQColor(Color c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-Color fromQColor(const QColor &c) { return RGB(c.red(), c.green(), c.blue()); }
+Color fromQColor(const QColor &c)
+{
+    return RGB(c.red(), c.green(), c.blue());
+}
 
 } // namespace rt

@@ -14,7 +14,10 @@ constexpr Color RGB(int red, int green, int blue)
     return Color((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-constexpr Color SystemColor(int index) { return Color(0x80000000u | unsigned(index)); }
+constexpr Color SystemColor(int index)
+{
+    return Color(0x80000000u | unsigned(index));
+}
 
 namespace sys {
 inline constexpr Color WindowBackground = SystemColor(5);

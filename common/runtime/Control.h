@@ -9,6 +9,12 @@
 
 namespace rt {
 
+// Places a control in twips within its container.
+inline void placeControl(QWidget *w, const TwipRect &r)
+{
+    w->setGeometry(toPixels(r));
+}
+
 // What every control shares: the window that owns it, whose handlers it calls, and a place in
 // twips within its container.
 class Control {
@@ -26,7 +32,7 @@ protected:
             dispatch(&owner_, std::function<void()>(std::forward<F>(handler)));
     }
 
-    static void place(QWidget *w, const TwipRect &r) { w->setGeometry(toPixels(r)); }
+    static void place(QWidget *w, const TwipRect &r) { placeControl(w, r); }
 
 private:
     Form &owner_;

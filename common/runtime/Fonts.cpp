@@ -10,7 +10,10 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("华文行楷"), QStringLiteral("AR PL UKai CN"));
 }
 
-int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
 
 QFont toQFont(const Font &font)
 {

@@ -4,11 +4,14 @@
 #include "Runtime.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 namespace rt {
@@ -62,7 +65,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 Form::Form(FormDesign design) : design_(std::move(design)) {}
 
-Form::~Form() { destroyWindow(); }
+Form::~Form()
+{
+    destroyWindow();
+}
 
 void Form::loadIfNeeded()
 {
@@ -99,6 +105,8 @@ void Form::applyDesign()
         const QPoint at = screenOrigin() + toPixels(*design_.position) - QPoint(0, menuHeight);
         window_->setGeometry(QRect(at, outer));
     }
+    // Lay the client area out now: Load may draw on it before the window is first shown.
+    window_->layout()->activate();
 }
 
 void Form::Show(ShowMode mode)
@@ -113,6 +121,7 @@ void Form::Show(ShowMode mode)
     }
     if (window_->isVisible())
         RuntimeError(Error::AlreadyShown);
+    QPointer<QWidget> caller = QApplication::activeWindow();
     window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     bringToFront(window_);
@@ -123,6 +132,9 @@ void Form::Show(ShowMode mode)
     detail::popModal(loop);
     if (modal_ == &loop)
         modal_ = nullptr;
+    // The window that opened the modal one takes the input back.
+    if (caller && caller->isVisible() && !programEnded())
+        caller->activateWindow();
     if (programEnded() && detail::insideHandler())
         throw Abort{};
 }
@@ -176,7 +188,10 @@ bool Form::live(const QWidget *control) const
     return window_ && !unloading_ && control && control->window() == window_;
 }
 
-void Form::CloseBox() { Unload(); }
+void Form::CloseBox()
+{
+    Unload();
+}
 
 void Form::closeRequested()
 {
@@ -203,7 +218,10 @@ bool Form::Visible()
     return window_ && window_->isVisible();
 }
 
-Surface &Form::Face() { return window().face(); }
+Surface &Form::Face()
+{
+    return window().face();
+}
 
 FormWindow &Form::window()
 {
@@ -213,9 +231,15 @@ FormWindow &Form::window()
     return *window_;
 }
 
-QMenuBar *Form::menuBar() { return window_ ? window_->menuBar() : nullptr; }
+QMenuBar *Form::menuBar()
+{
+    return window_ ? window_->menuBar() : nullptr;
+}
 
-QWidget *Form::client() { return window_->face().controlParent(); }
+QWidget *Form::client()
+{
+    return window_->face().controlParent();
+}
 
 void Form::tabOrder(std::initializer_list<QWidget *> controls)
 {

@@ -6,8 +6,7 @@
 
 namespace rt {
 
-MenuItem::MenuItem(Form &owner, const MenuDesign &design)
-    : QObject(owner.menuBar()), Control(owner)
+MenuItem::MenuItem(Form &owner, const MenuDesign &design) : QObject(owner.menuBar()), Control(owner)
 {
     QMenuBar *bar = owner.menuBar();
     if (design.submenu) {

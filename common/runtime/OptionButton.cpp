@@ -26,9 +26,15 @@ void OptionButton::SetValue(bool on)
         group_.turnOff(this);
 }
 
-OptionGroup::OptionGroup(QObject *parent) : QObject(parent) { group_.setExclusive(true); }
+OptionGroup::OptionGroup(QObject *parent) : QObject(parent)
+{
+    group_.setExclusive(true);
+}
 
-void OptionGroup::add(OptionButton *button, int index) { group_.addButton(button, index); }
+void OptionGroup::add(OptionButton *button, int index)
+{
+    group_.addButton(button, index);
+}
 
 void OptionGroup::turnOff(OptionButton *button)
 {
@@ -38,6 +44,9 @@ void OptionGroup::turnOff(OptionButton *button)
     group_.setExclusive(true);
 }
 
-int OptionGroup::checkedIndex() const { return std::max(0, group_.checkedId()); }
+int OptionGroup::checkedIndex() const
+{
+    return std::max(0, group_.checkedId());
+}
 
 } // namespace rt

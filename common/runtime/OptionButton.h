@@ -27,6 +27,10 @@ public:
     void SetValue(bool on);
     int Index() const { return index_; }
 
+protected:
+    // The whole place of the button takes the click, not only its circle and caption.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
 private:
     OptionGroup &group_;
     int index_;

@@ -23,6 +23,9 @@ PictureBox::PictureBox(Form &owner, QWidget *parent, const PictureBoxDesign &des
     setVisible(design.visible);
 }
 
-void PictureBox::SetTop(float twips) { move(x(), toPixels(int(std::lround(twips)))); }
+void PictureBox::SetTop(float twips)
+{
+    move(x(), toPixels(int(std::lround(twips))));
+}
 
 } // namespace rt

@@ -14,7 +14,7 @@ struct PictureBoxDesign {
     bool persistent = false;
     bool visible = true;
     bool autoSize = false; // sized to its picture, border included
-    QString picture{};       // a resource path
+    QString picture{};     // a resource path
 };
 
 // A picture box: a drawing surface with a border, a picture and controls of its own.

@@ -68,12 +68,16 @@ void startup(QApplication &app)
 {
     installFontSubstitutes();
     applyDesktopColours(app);
-    app.setFont(toQFont({QStringLiteral("宋体"), 9, false})); // what controls without a font of their own use
+    app.setFont(toQFont(
+        {QStringLiteral("宋体"), 9, false})); // what controls without a font of their own use
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(appTitle());
 }
 
-QString appTitle() { return QStringLiteral("Drelvo"); }
+QString appTitle()
+{
+    return QStringLiteral("Drelvo");
+}
 
 void dispatch(const Form *owner, const std::function<void()> &handler)
 {
@@ -95,7 +99,10 @@ void End()
         throw Abort{};
 }
 
-bool programEnded() { return registry().ended; }
+bool programEnded()
+{
+    return registry().ended;
+}
 
 QString errorText(Error error)
 {
@@ -122,7 +129,10 @@ void RuntimeError(Error error)
     throw Abort{};
 }
 
-void setQuitHandler(std::function<void()> quit) { registry().quit = std::move(quit); }
+void setQuitHandler(std::function<void()> quit)
+{
+    registry().quit = std::move(quit);
+}
 
 void resetForTests()
 {
@@ -155,7 +165,10 @@ Form &adoptForm(std::type_index type, std::unique_ptr<Form> form)
     return f;
 }
 
-void formLoaded(Form &) { ++registry().loadedCount; }
+void formLoaded(Form &)
+{
+    ++registry().loadedCount;
+}
 
 void formUnloaded(Form &)
 {
@@ -164,7 +177,10 @@ void formUnloaded(Form &)
         shutDown(); // the last loaded window is gone: the program ends
 }
 
-void pushModal(QEventLoop &loop) { registry().modalLoops.push_back(&loop); }
+void pushModal(QEventLoop &loop)
+{
+    registry().modalLoops.push_back(&loop);
+}
 
 void popModal(QEventLoop &loop)
 {
@@ -172,7 +188,10 @@ void popModal(QEventLoop &loop)
     std::erase(loops, &loop);
 }
 
-bool insideHandler() { return registry().handlerDepth > 0; }
+bool insideHandler()
+{
+    return registry().handlerDepth > 0;
+}
 
 } // namespace detail
 

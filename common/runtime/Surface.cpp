@@ -16,7 +16,20 @@ namespace {
 // Far beyond any surface, and still safe to turn into pixel integers.
 constexpr double PixelLimit = 1.0e6;
 
-int clampToPixels(double v) { return int(std::floor(std::clamp(v, -PixelLimit, PixelLimit))); }
+int clampToPixels(double v)
+{
+    return int(std::floor(std::clamp(v, -PixelLimit, PixelLimit)));
+}
+
+// The pixel of a position along an inner extent. The far edge itself (the second corner of a
+// scale) falls on the last pixel, as the near edge falls on the first.
+int pixelIndex(double v, int extent)
+{
+    constexpr double EdgeTolerance = 1.0e-6;
+    if (extent > 0 && v >= extent && v <= extent + EdgeTolerance)
+        return extent - 1;
+    return clampToPixels(v);
+}
 
 void drawSunkenBorder(QPainter &p, const QRect &r)
 {
@@ -46,7 +59,10 @@ Surface::Surface(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Surface::setPersistent(bool persistent) { persistent_ = persistent; }
+void Surface::setPersistent(bool persistent)
+{
+    persistent_ = persistent;
+}
 
 void Surface::setBackColor(Color c)
 {
@@ -86,8 +102,14 @@ QWidget *Surface::controlParent()
     return container_;
 }
 
-double Surface::scaleLeft() const { return customScale_ ? left_ : 0.0; }
-double Surface::scaleTop() const { return customScale_ ? top_ : 0.0; }
+double Surface::scaleLeft() const
+{
+    return customScale_ ? left_ : 0.0;
+}
+double Surface::scaleTop() const
+{
+    return customScale_ ? top_ : 0.0;
+}
 double Surface::scaleWidth() const
 {
     return customScale_ ? width_ : double(toTwips(innerSize().width()));
@@ -109,7 +131,8 @@ QPointF Surface::toPixel(double x, double y) const
 QPoint Surface::toPixelIndex(double x, double y) const
 {
     const QPointF p = toPixel(x, y);
-    return QPoint(clampToPixels(p.x()), clampToPixels(p.y()));
+    const QSize inner = innerSize();
+    return QPoint(pixelIndex(p.x(), inner.width()), pixelIndex(p.y(), inner.height()));
 }
 
 double Surface::heightToUser(int pixels) const
@@ -144,7 +167,10 @@ void Surface::changed(const QRect &innerRect)
     update(ownDirty_.translated(border_, border_));
 }
 
-bool Surface::shown() const { return isVisible() && !window()->isMinimized(); }
+bool Surface::shown() const
+{
+    return isVisible() && !window()->isMinimized();
+}
 
 void Surface::Cls()
 {

@@ -15,7 +15,10 @@ constexpr int toPixels(int twips)
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
-constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int toTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 struct TwipRect {
     int left = 0;
@@ -29,7 +32,10 @@ inline QRect toPixels(const TwipRect &r)
     return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
 }
 
-inline QPoint toPixels(QPoint twips) { return QPoint(toPixels(twips.x()), toPixels(twips.y())); }
+inline QPoint toPixels(QPoint twips)
+{
+    return QPoint(toPixels(twips.x()), toPixels(twips.y()));
+}
 
 inline TwipRect toTwips(const QRect &r)
 {

@@ -11,7 +11,10 @@ namespace rt {
 
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 int digitOf(QChar c)
 {
@@ -37,8 +40,11 @@ double radixValue(const QString &text, qsizetype pos, int radix)
         if (value > 0xFFFFFFFFLL)
             RuntimeError(Error::Overflow);
     }
-    if (value > 0x7FFFFFFF)
-        value -= 0x100000000LL; // the integer's bits taken as a signed 32-bit value
+    // The bits of a 16-bit integer while they fit one, else of a 32-bit one, taken as signed.
+    if (value <= 0xFFFF && value > 0x7FFF)
+        value -= 0x10000;
+    else if (value > 0x7FFFFFFF)
+        value -= 0x100000000LL;
     return double(value);
 }
 
@@ -75,8 +81,7 @@ double Val(const QString &text)
         if (c >= u'0' && c <= u'9') {
             number += c;
             digits = true;
-        } else if ((c == u'+' || c == u'-') &&
-                   (number.isEmpty() || number.endsWith(u'e'))) {
+        } else if ((c == u'+' || c == u'-') && (number.isEmpty() || number.endsWith(u'e'))) {
             number += c;
         } else if (c == u'.' && !point && !exponent) {
             number += c;
@@ -116,7 +121,10 @@ std::int16_t toInt16(long long value)
     return static_cast<std::int16_t>(value);
 }
 
-QString CStr(long long value) { return QString::number(value); }
+QString CStr(long long value)
+{
+    return QString::number(value);
+}
 
 QString Chr(int code)
 {
@@ -130,7 +138,10 @@ void Randomize()
     Randomize(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void Randomize(std::uint32_t seed) { generator().seed(seed); }
+void Randomize(std::uint32_t seed)
+{
+    generator().seed(seed);
+}
 
 float Rnd()
 {
