@@ -90,6 +90,23 @@ private slots:
         QVERIFY(inkInRows(*w.Picture1, 0, lineHeight(w) - 1));
     }
 
+    // The four options are one stop, as a group of option buttons is on the desktop (the arrow
+    // keys move within it); the hidden answer corner is skipped.
+    void tabOrder()
+    {
+        ProgramRun run;
+        xz &w = loggedIn();
+        const QList<QWidget *> order = {w.Command1.get(), w.Command2.get(), w.Command3.get(),
+                                        w.Command4.get(), w.Picture1.get(), w.Option1(1),
+                                        w.Picture2(1),    w.Picture2(2),    w.Picture2(3),
+                                        w.Picture2(4),    w.Command1.get()};
+        QCOMPARE(QApplication::focusWidget(), order.first());
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+    }
+
     void previousAtFirstChangesNothing()
     {
         ProgramRun run;
