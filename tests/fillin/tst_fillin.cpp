@@ -59,6 +59,25 @@ private slots:
         QVERIFY(!w.Picture3->Visible());
     }
 
+    // Tab leaves the box too, and stores what it holds; the answer corner takes the focus only
+    // while it is shown.
+    void tabOrder()
+    {
+        ProgramRun run;
+        tc &w = fillIn();
+        chooseMenu(w, QStringLiteral("chaxun"));
+        const QList<QWidget *> order = {w.Text1.get(),    w.Command1.get(), w.Command2.get(),
+                                        w.Command3.get(), w.Command4.get(), w.Picture1.get(),
+                                        w.Picture3.get(), w.Text1.get()};
+        QCOMPARE(focus(), order.first());
+        type(QStringLiteral("a"));
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            QCOMPARE(focus(), order[i]);
+        }
+        QCOMPARE(w.AnswerText(1), QStringLiteral("a"));
+    }
+
     void typedAnswerLandsInItsSlot()
     {
         ProgramRun run;
