@@ -2,7 +2,10 @@
 
 #include "Form2.h"
 
+#include "common/runtime/Control.h"
 #include "common/runtime/Runtime.h"
+
+#include <QFile>
 
 namespace {
 
@@ -17,6 +20,28 @@ const rt::FormDesign Design = {
     .icon = QStringLiteral(":/drelvo.ico"),
 };
 
+const rt::TwipRect PlayerPlace = {2160, 360, 7500, 6000};
+const QString TitleMovie = QStringLiteral(":/tit.swf");
+
+// The player's settings: it plays the embedded movie from the start, looping, antialiased, the
+// whole stage scaled to fit, on the navy of the start window.
+ShockwaveFlash *titleMoviePlayer(QWidget *parent)
+{
+    auto *player = new ShockwaveFlash(parent);
+    rt::placeControl(player, PlayerPlace);
+    player->setQuality(ShockwaveFlash::Quality::High);
+    player->setScaleMode(ShockwaveFlash::ScaleMode::ShowAll);
+    player->setBackgroundColor(QColor(0x00, 0x00, 0x41));
+    player->setMenuEnabled(true);
+    player->setDeviceFont(false);
+    player->setLoop(true);
+    QFile movie(TitleMovie);
+    if (movie.open(QIODevice::ReadOnly))
+        player->loadMovie(movie.readAll());
+    player->setPlaying(true);
+    return player;
+}
+
 const rt::LabelDesign Label1Design = {
     .rect = {8520, 6840, 2895, 1095},
     .caption = QStringLiteral("单击此地进入考试"),
@@ -30,6 +55,7 @@ Form1::Form1() : rt::Form(Design) {}
 
 void Form1::createControls()
 {
+    ShockwaveFlash1.bind(titleMoviePlayer(client()));
     Label1.bind(new rt::Label(*this, client(), Label1Design));
     Label1->onClick([this] { Label1_Click(); });
 }

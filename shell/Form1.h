@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/movie/ShockwaveFlash.h"
 #include "common/runtime/Label.h"
 #include "common/runtime/Ref.h"
 
@@ -11,6 +12,7 @@ class Form1 : public rt::Form {
 public:
     Form1();
 
+    rt::Ref<ShockwaveFlash> ShockwaveFlash1{*this}; // the title movie
     rt::Ref<rt::Label> Label1{*this};
 
     // 0 until the first click on the label: then the next click ends the program.

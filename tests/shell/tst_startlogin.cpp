@@ -156,6 +156,33 @@ private slots:
         QCOMPARE(visibleForms(), QStringList{"Form2"});
     }
 
+    // The title movie plays in its place from the start, on the player's own navy, and goes on
+    // looping while the window is hidden and shown again.
+    void titleMoviePlaysInItsPlace()
+    {
+        ProgramRun run;
+        Form1 &f = rt::form<Form1>();
+        f.Show();
+        QVERIFY(waitActive(f));
+        ShockwaveFlash *player = f.ShockwaveFlash1.get();
+        QCOMPARE(player->geometry(), QRect(144, 24, 500, 400));
+        QVERIFY(player->hasMovie());
+        QCOMPARE(player->frameCount(), 40);
+        QVERIFY(player->isPlaying());
+        QVERIFY(player->isLooping());
+        QCOMPARE(player->backgroundColor(), QColor(0x00, 0x00, 0x41));
+        const QImage shown = player->grab().toImage();
+        QCOMPARE(shown.pixelColor(250, 2), QColor(0x00, 0x00, 0x41)); // the margin above the stage
+        QTRY_VERIFY(player->currentFrame() > 2);
+
+        click(f.Label1.get());
+        QVERIFY(!f.window().isVisible());
+        const int frame = player->currentFrame();
+        f.Show();
+        QVERIFY(waitActive(f));
+        QTRY_VERIFY(player->currentFrame() != frame);
+    }
+
     void clickOnTheFaceChangesNothing_data()
     {
         QTest::addColumn<QPoint>("at"); // in the client area, pixels

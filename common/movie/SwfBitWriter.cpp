@@ -1,0 +1,91 @@
+#include "common/movie/SwfBitWriter.h"
+
+#include <cmath>
+
+void SwfBitWriter::ub(quint32 value, int bits)
+{
+    for (int i = bits - 1; i >= 0; --i) {
+        m_bits = quint8((m_bits << 1) | ((value >> i) & 1u));
+        if (++m_bitCount == 8) {
+            m_data.append(char(m_bits));
+            m_bits = 0;
+            m_bitCount = 0;
+        }
+    }
+}
+
+void SwfBitWriter::sb(qint32 value, int bits)
+{
+    ub(quint32(value), bits);
+}
+
+void SwfBitWriter::align()
+{
+    if (m_bitCount)
+        ub(0, 8 - m_bitCount);
+}
+
+void SwfBitWriter::ui8(quint8 value)
+{
+    align();
+    m_data.append(char(value));
+}
+
+void SwfBitWriter::ui16(quint16 value)
+{
+    ui8(quint8(value & 0xff));
+    ui8(quint8(value >> 8));
+}
+
+void SwfBitWriter::si16(qint16 value)
+{
+    ui16(quint16(value));
+}
+
+void SwfBitWriter::ui32(quint32 value)
+{
+    ui16(quint16(value & 0xffff));
+    ui16(quint16(value >> 16));
+}
+
+void SwfBitWriter::bytes(const QByteArray &data)
+{
+    align();
+    m_data.append(data);
+}
+
+void SwfBitWriter::string(const QByteArray &text)
+{
+    bytes(text);
+    ui8(0);
+}
+
+QByteArray SwfBitWriter::data() const
+{
+    QByteArray result = m_data;
+    if (m_bitCount)
+        result.append(char(m_bits << (8 - m_bitCount)));
+    return result;
+}
+
+int SwfBitWriter::unsignedBits(quint32 value)
+{
+    int bits = 0;
+    while (value) {
+        ++bits;
+        value >>= 1;
+    }
+    return bits;
+}
+
+int SwfBitWriter::signedBits(qint32 value)
+{
+    if (value == 0)
+        return 0;
+    return unsignedBits(quint32(value < 0 ? ~value : value)) + 1;
+}
+
+qint32 SwfBitWriter::fixed(double value)
+{
+    return qint32(std::lround(value * 65536.0));
+}
