@@ -19,107 +19,107 @@ constexpr double DefaultFramesPerSecond = 12.0;
 ShockwaveFlash::ShockwaveFlash(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ShockwaveFlash::nextFrame);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ShockwaveFlash::nextFrame);
 
-    m_menu = new QMenu(this);
-    m_playAction = m_menu->addAction(QStringLiteral("播放"));
-    m_playAction->setCheckable(true);
-    connect(m_playAction, &QAction::triggered, this, &ShockwaveFlash::setPlaying);
-    m_loopAction = m_menu->addAction(QStringLiteral("循环"));
-    m_loopAction->setCheckable(true);
-    connect(m_loopAction, &QAction::triggered, this, &ShockwaveFlash::setLoop);
+    menu_ = new QMenu(this);
+    playAction_ = menu_->addAction(QStringLiteral("播放"));
+    playAction_->setCheckable(true);
+    connect(playAction_, &QAction::triggered, this, &ShockwaveFlash::setPlaying);
+    loopAction_ = menu_->addAction(QStringLiteral("循环"));
+    loopAction_->setCheckable(true);
+    connect(loopAction_, &QAction::triggered, this, &ShockwaveFlash::setLoop);
 }
 
 ShockwaveFlash::~ShockwaveFlash() = default;
 
 bool ShockwaveFlash::loadMovie(const QByteArray &swf)
 {
-    m_timer.stop();
-    m_renderer.setMovie(nullptr);
-    m_movie.reset();
-    m_displayList.clear();
-    m_frame = 0;
+    timer_.stop();
+    renderer_.setMovie(nullptr);
+    movie_.reset();
+    displayList_.clear();
+    frame_ = 0;
 
     SwfDecoder decoder;
     const bool ok = decoder.decode(swf);
     if (ok) {
-        m_error.clear();
-        m_movie = std::make_unique<SwfMovie>(decoder.takeMovie());
-        m_renderer.setMovie(m_movie.get());
-        m_displayList.apply(m_movie->frames.first());
-        m_frame = 1;
-        const double fps = m_movie->header.framesPerSecond();
-        m_timer.setInterval(std::clamp(
+        error_.clear();
+        movie_ = std::make_unique<SwfMovie>(decoder.takeMovie());
+        renderer_.setMovie(movie_.get());
+        displayList_.apply(movie_->frames.first());
+        frame_ = 1;
+        const double fps = movie_->header.framesPerSecond();
+        timer_.setInterval(std::clamp(
             int(std::lround(1000.0 / (fps > 0 ? fps : DefaultFramesPerSecond))), 8, 256000));
     } else {
-        m_error = decoder.errorString();
+        error_ = decoder.errorString();
     }
     invalidate();
     updateTimer(isVisible());
-    emit frameChanged(m_frame);
+    emit frameChanged(frame_);
     return ok;
 }
 
 QString ShockwaveFlash::errorString() const
 {
-    return m_error;
+    return error_;
 }
 
 int ShockwaveFlash::frameCount() const
 {
-    return m_movie ? m_movie->frameCount() : 0;
+    return movie_ ? movie_->frameCount() : 0;
 }
 
 void ShockwaveFlash::setPlaying(bool playing)
 {
-    m_playing = playing;
+    playing_ = playing;
     updateTimer(isVisible());
 }
 
 void ShockwaveFlash::setLoop(bool loop)
 {
-    m_loop = loop;
+    loop_ = loop;
 }
 
 void ShockwaveFlash::setBackgroundColor(const QColor &color)
 {
-    if (color == m_background)
+    if (color == background_)
         return;
-    m_background = color;
+    background_ = color;
     invalidate();
 }
 
 void ShockwaveFlash::setQuality(Quality quality)
 {
-    if (quality == m_quality)
+    if (quality == quality_)
         return;
-    m_quality = quality;
+    quality_ = quality;
     invalidate();
 }
 
 void ShockwaveFlash::setScaleMode(ScaleMode mode)
 {
-    if (mode == m_scaleMode)
+    if (mode == scaleMode_)
         return;
-    m_scaleMode = mode;
+    scaleMode_ = mode;
     invalidate();
 }
 
 void ShockwaveFlash::gotoFrame(int frame)
 {
-    if (!m_movie)
+    if (!movie_)
         return;
-    showFrame(std::clamp(frame, 1, m_movie->frameCount()));
+    showFrame(std::clamp(frame, 1, movie_->frameCount()));
 }
 
 void ShockwaveFlash::nextFrame()
 {
-    if (!m_movie)
+    if (!movie_)
         return;
-    if (m_frame < m_movie->frameCount()) {
-        showFrame(m_frame + 1);
-    } else if (m_loop) {
+    if (frame_ < movie_->frameCount()) {
+        showFrame(frame_ + 1);
+    } else if (loop_) {
         showFrame(1);
     } else {
         setPlaying(false);
@@ -128,38 +128,38 @@ void ShockwaveFlash::nextFrame()
 
 void ShockwaveFlash::showFrame(int frame)
 {
-    if (frame == m_frame)
+    if (frame == frame_)
         return;
     bool changed = false;
-    if (frame > m_frame) {
-        for (int i = m_frame; i < frame; ++i)
-            changed |= m_displayList.apply(m_movie->frames[i]);
+    if (frame > frame_) {
+        for (int i = frame_; i < frame; ++i)
+            changed |= displayList_.apply(movie_->frames[i]);
     } else {
         // Going back builds the list afresh from the first frame.
-        SwfDisplayList list = SwfDisplayList::atFrame(*m_movie, frame);
-        changed = list.objects() != m_displayList.objects();
-        m_displayList = std::move(list);
+        SwfDisplayList list = SwfDisplayList::atFrame(*movie_, frame);
+        changed = list.objects() != displayList_.objects();
+        displayList_ = std::move(list);
     }
-    m_frame = frame;
+    frame_ = frame;
     if (changed)
         invalidate();
-    emit frameChanged(m_frame);
+    emit frameChanged(frame_);
 }
 
 void ShockwaveFlash::updateTimer(bool visible)
 {
     // The clock rests while the widget is hidden; the movie goes on from where it stood.
-    if (visible && m_playing && m_movie && m_movie->frameCount() > 1) {
-        if (!m_timer.isActive())
-            m_timer.start();
+    if (visible && playing_ && movie_ && movie_->frameCount() > 1) {
+        if (!timer_.isActive())
+            timer_.start();
     } else {
-        m_timer.stop();
+        timer_.stop();
     }
 }
 
 void ShockwaveFlash::invalidate()
 {
-    m_pictureValid = false;
+    pictureValid_ = false;
     update();
 }
 
@@ -193,18 +193,18 @@ QTransform ShockwaveFlash::stageTransform(const SwfRect &stage, const QSizeF &vi
 
 QRectF ShockwaveFlash::stageRect() const
 {
-    if (!m_movie)
+    if (!movie_)
         return {};
-    const SwfRect &stage = m_movie->header.frameSize;
-    return stageTransform(stage, size(), m_scaleMode)
+    const SwfRect &stage = movie_->header.frameSize;
+    return stageTransform(stage, size(), scaleMode_)
         .mapRect(QRectF(stage.xMin, stage.yMin, stage.width(), stage.height()));
 }
 
 QSize ShockwaveFlash::sizeHint() const
 {
-    if (!m_movie)
+    if (!movie_)
         return QWidget::sizeHint();
-    const SwfRect &stage = m_movie->header.frameSize;
+    const SwfRect &stage = movie_->header.frameSize;
     return QSize(int(std::lround(stage.width() / TwipsPerPixel)),
                  int(std::lround(stage.height() / TwipsPerPixel)));
 }
@@ -213,24 +213,23 @@ void ShockwaveFlash::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (!m_pictureValid || m_picture.size() != pixels) {
-        if (m_picture.size() != pixels)
-            m_picture = QImage(pixels, QImage::Format_RGB32);
-        m_picture.setDevicePixelRatio(1);
-        m_picture.fill(m_background);
-        if (m_movie) {
-            QPainter painter(&m_picture);
-            m_renderer.setAntialiased(m_quality != Quality::Low);
-            const QTransform stage =
-                stageTransform(m_movie->header.frameSize, size(), m_scaleMode) *
-                QTransform::fromScale(ratio, ratio);
-            m_renderer.render(painter, m_displayList, stage);
+    if (!pictureValid_ || picture_.size() != pixels) {
+        if (picture_.size() != pixels)
+            picture_ = QImage(pixels, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(1);
+        picture_.fill(background_);
+        if (movie_) {
+            QPainter painter(&picture_);
+            renderer_.setAntialiased(quality_ != Quality::Low);
+            const QTransform stage = stageTransform(movie_->header.frameSize, size(), scaleMode_) *
+                                     QTransform::fromScale(ratio, ratio);
+            renderer_.render(painter, displayList_, stage);
         }
-        m_picture.setDevicePixelRatio(ratio);
-        m_pictureValid = true;
+        picture_.setDevicePixelRatio(ratio);
+        pictureValid_ = true;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, picture_);
 }
 
 void ShockwaveFlash::showEvent(QShowEvent *event)
@@ -273,10 +272,10 @@ void ShockwaveFlash::wheelEvent(QWheelEvent *event)
 void ShockwaveFlash::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
-    if (!m_menuEnabled)
+    if (!menuEnabled_)
         return;
-    m_playAction->setChecked(m_playing);
-    m_playAction->setEnabled(m_movie != nullptr);
-    m_loopAction->setChecked(m_loop);
-    m_menu->popup(event->globalPos());
+    playAction_->setChecked(playing_);
+    playAction_->setEnabled(movie_ != nullptr);
+    loopAction_->setChecked(loop_);
+    menu_->popup(event->globalPos());
 }

@@ -41,29 +41,29 @@ public:
     // says why and the widget shows only its background colour.
     bool loadMovie(const QByteArray &swf);
     QString errorString() const;
-    bool hasMovie() const { return m_movie != nullptr; }
+    bool hasMovie() const { return movie_ != nullptr; }
     int frameCount() const;
 
     void setPlaying(bool playing);
-    bool isPlaying() const { return m_playing; }
+    bool isPlaying() const { return playing_; }
     void setLoop(bool loop);
-    bool isLooping() const { return m_loop; }
+    bool isLooping() const { return loop_; }
     // Shown around and under the stage in place of the movie's own background colour.
     void setBackgroundColor(const QColor &color);
-    QColor backgroundColor() const { return m_background; }
-    int currentFrame() const { return m_frame; } // 1-based; 0 without a movie
+    QColor backgroundColor() const { return background_; }
+    int currentFrame() const { return frame_; } // 1-based; 0 without a movie
     void gotoFrame(int frame);
 
     void setQuality(Quality quality);
-    Quality quality() const { return m_quality; }
+    Quality quality() const { return quality_; }
     void setScaleMode(ScaleMode mode);
-    ScaleMode scaleMode() const { return m_scaleMode; }
+    ScaleMode scaleMode() const { return scaleMode_; }
     // The player's own context menu (play, loop); when off, a right click does nothing.
-    void setMenuEnabled(bool enabled) { m_menuEnabled = enabled; }
-    bool isMenuEnabled() const { return m_menuEnabled; }
+    void setMenuEnabled(bool enabled) { menuEnabled_ = enabled; }
+    bool isMenuEnabled() const { return menuEnabled_; }
     // Kept as a setting only: text is always drawn from the outlines embedded in the movie.
-    void setDeviceFont(bool deviceFont) { m_deviceFont = deviceFont; }
-    bool deviceFont() const { return m_deviceFont; }
+    void setDeviceFont(bool deviceFont) { deviceFont_ = deviceFont; }
+    bool deviceFont() const { return deviceFont_; }
 
     // Where the stage lies in the widget.
     QRectF stageRect() const;
@@ -92,22 +92,22 @@ private:
     void updateTimer(bool visible);
     void invalidate();
 
-    std::unique_ptr<SwfMovie> m_movie;
-    SwfRenderer m_renderer;
-    SwfDisplayList m_displayList;
-    QTimer m_timer;
-    QString m_error;
-    int m_frame = 0;
-    bool m_playing = true;
-    bool m_loop = true;
-    QColor m_background{0x00, 0x00, 0x41};
-    Quality m_quality = Quality::High;
-    ScaleMode m_scaleMode = ScaleMode::ShowAll;
-    bool m_menuEnabled = true;
-    bool m_deviceFont = false;
-    QImage m_picture; // the current frame as last drawn
-    bool m_pictureValid = false;
-    QMenu *m_menu = nullptr;
-    QAction *m_playAction = nullptr;
-    QAction *m_loopAction = nullptr;
+    std::unique_ptr<SwfMovie> movie_;
+    SwfRenderer renderer_;
+    SwfDisplayList displayList_;
+    QTimer timer_;
+    QString error_;
+    int frame_ = 0;
+    bool playing_ = true;
+    bool loop_ = true;
+    QColor background_{0x00, 0x00, 0x41};
+    Quality quality_ = Quality::High;
+    ScaleMode scaleMode_ = ScaleMode::ShowAll;
+    bool menuEnabled_ = true;
+    bool deviceFont_ = false;
+    QImage picture_; // the current frame as last drawn
+    bool pictureValid_ = false;
+    QMenu *menu_ = nullptr;
+    QAction *playAction_ = nullptr;
+    QAction *loopAction_ = nullptr;
 };

@@ -1,19 +1,19 @@
 #include "common/movie/SwfBitReader.h"
 
 SwfBitReader::SwfBitReader(const char *data, qsizetype size, qsizetype origin)
-    : m_data(reinterpret_cast<const uchar *>(data)), m_size(data ? size : 0), m_origin(origin)
+    : data_(reinterpret_cast<const uchar *>(data)), size_(data ? size : 0), origin_(origin)
 {
 }
 
 qsizetype SwfBitReader::remainingBits() const
 {
-    return m_ok ? (m_size - m_pos) * 8 + m_bitsLeft : 0;
+    return ok_ ? (size_ - pos_) * 8 + bitsLeft_ : 0;
 }
 
 bool SwfBitReader::need(qsizetype bytes)
 {
-    if (!m_ok || bytes < 0 || bytes > m_size - m_pos) {
-        m_ok = false;
+    if (!ok_ || bytes < 0 || bytes > size_ - pos_) {
+        ok_ = false;
         return false;
     }
     return true;
@@ -22,21 +22,21 @@ bool SwfBitReader::need(qsizetype bytes)
 quint32 SwfBitReader::ub(int bits)
 {
     if (bits < 0 || bits > 32) {
-        m_ok = false;
+        ok_ = false;
         return 0;
     }
     quint32 value = 0;
     for (int i = 0; i < bits; ++i) {
-        if (m_bitsLeft == 0) {
+        if (bitsLeft_ == 0) {
             if (!need(1))
                 return 0;
-            m_bitBuffer = m_data[m_pos++];
-            m_bitsLeft = 8;
+            bitBuffer_ = data_[pos_++];
+            bitsLeft_ = 8;
         }
-        --m_bitsLeft;
-        value = (value << 1) | ((m_bitBuffer >> m_bitsLeft) & 1u);
+        --bitsLeft_;
+        value = (value << 1) | ((bitBuffer_ >> bitsLeft_) & 1u);
     }
-    return m_ok ? value : 0;
+    return ok_ ? value : 0;
 }
 
 qint32 SwfBitReader::sb(int bits)
@@ -55,7 +55,7 @@ double SwfBitReader::fb(int bits)
 
 void SwfBitReader::align()
 {
-    m_bitsLeft = 0;
+    bitsLeft_ = 0;
 }
 
 quint8 SwfBitReader::ui8()
@@ -63,7 +63,7 @@ quint8 SwfBitReader::ui8()
     align();
     if (!need(1))
         return 0;
-    return m_data[m_pos++];
+    return data_[pos_++];
 }
 
 quint16 SwfBitReader::ui16()
@@ -71,8 +71,8 @@ quint16 SwfBitReader::ui16()
     align();
     if (!need(2))
         return 0;
-    const quint16 value = quint16(m_data[m_pos] | (m_data[m_pos + 1] << 8));
-    m_pos += 2;
+    const quint16 value = quint16(data_[pos_] | (data_[pos_ + 1] << 8));
+    pos_ += 2;
     return value;
 }
 
@@ -86,9 +86,9 @@ quint32 SwfBitReader::ui32()
     align();
     if (!need(4))
         return 0;
-    const quint32 value = quint32(m_data[m_pos]) | (quint32(m_data[m_pos + 1]) << 8) |
-                          (quint32(m_data[m_pos + 2]) << 16) | (quint32(m_data[m_pos + 3]) << 24);
-    m_pos += 4;
+    const quint32 value = quint32(data_[pos_]) | (quint32(data_[pos_ + 1]) << 8) |
+                          (quint32(data_[pos_ + 2]) << 16) | (quint32(data_[pos_ + 3]) << 24);
+    pos_ += 4;
     return value;
 }
 
@@ -97,24 +97,24 @@ QByteArray SwfBitReader::bytes(qsizetype count)
     align();
     if (!need(count))
         return {};
-    QByteArray result(reinterpret_cast<const char *>(m_data + m_pos), count);
-    m_pos += count;
+    QByteArray result(reinterpret_cast<const char *>(data_ + pos_), count);
+    pos_ += count;
     return result;
 }
 
 QByteArray SwfBitReader::string()
 {
     align();
-    if (!m_ok)
+    if (!ok_)
         return {};
-    for (qsizetype end = m_pos; end < m_size; ++end) {
-        if (m_data[end] == 0) {
-            QByteArray result(reinterpret_cast<const char *>(m_data + m_pos), end - m_pos);
-            m_pos = end + 1;
+    for (qsizetype end = pos_; end < size_; ++end) {
+        if (data_[end] == 0) {
+            QByteArray result(reinterpret_cast<const char *>(data_ + pos_), end - pos_);
+            pos_ = end + 1;
             return result;
         }
     }
-    m_ok = false;
+    ok_ = false;
     return {};
 }
 
@@ -122,7 +122,7 @@ void SwfBitReader::skip(qsizetype count)
 {
     align();
     if (need(count))
-        m_pos += count;
+        pos_ += count;
 }
 
 SwfBitReader SwfBitReader::sub(qsizetype count)
@@ -130,20 +130,20 @@ SwfBitReader SwfBitReader::sub(qsizetype count)
     align();
     if (!need(count)) {
         SwfBitReader failed;
-        failed.m_ok = false;
+        failed.ok_ = false;
         return failed;
     }
-    SwfBitReader result(reinterpret_cast<const char *>(m_data + m_pos), count, offset());
-    m_pos += count;
+    SwfBitReader result(reinterpret_cast<const char *>(data_ + pos_), count, offset());
+    pos_ += count;
     return result;
 }
 
 SwfBitReader SwfBitReader::range(qsizetype from, qsizetype to)
 {
-    if (!m_ok || from < 0 || to < from || to > m_size) {
+    if (!ok_ || from < 0 || to < from || to > size_) {
         SwfBitReader failed;
-        failed.m_ok = false;
+        failed.ok_ = false;
         return failed;
     }
-    return SwfBitReader(reinterpret_cast<const char *>(m_data + from), to - from, m_origin + from);
+    return SwfBitReader(reinterpret_cast<const char *>(data_ + from), to - from, origin_ + from);
 }

@@ -11,11 +11,11 @@ public:
     SwfBitReader() = default;
     SwfBitReader(const char *data, qsizetype size, qsizetype origin = 0);
 
-    bool ok() const { return m_ok; }
-    void fail() { m_ok = false; }
-    qsizetype position() const { return m_pos; }          // bytes read from this range
-    qsizetype offset() const { return m_origin + m_pos; } // bytes from the start of the file
-    qsizetype remaining() const { return m_ok ? m_size - m_pos : 0; }
+    bool ok() const { return ok_; }
+    void fail() { ok_ = false; }
+    qsizetype position() const { return pos_; }         // bytes read from this range
+    qsizetype offset() const { return origin_ + pos_; } // bytes from the start of the file
+    qsizetype remaining() const { return ok_ ? size_ - pos_ : 0; }
     qsizetype remainingBits() const;
     bool atEnd() const { return remaining() == 0; }
 
@@ -40,11 +40,11 @@ public:
 private:
     bool need(qsizetype bytes);
 
-    const uchar *m_data = nullptr;
-    qsizetype m_size = 0;
-    qsizetype m_origin = 0;
-    qsizetype m_pos = 0;
-    quint8 m_bitBuffer = 0;
-    int m_bitsLeft = 0;
-    bool m_ok = true;
+    const uchar *data_ = nullptr;
+    qsizetype size_ = 0;
+    qsizetype origin_ = 0;
+    qsizetype pos_ = 0;
+    quint8 bitBuffer_ = 0;
+    int bitsLeft_ = 0;
+    bool ok_ = true;
 };

@@ -5,11 +5,11 @@
 void SwfBitWriter::ub(quint32 value, int bits)
 {
     for (int i = bits - 1; i >= 0; --i) {
-        m_bits = quint8((m_bits << 1) | ((value >> i) & 1u));
-        if (++m_bitCount == 8) {
-            m_data.append(char(m_bits));
-            m_bits = 0;
-            m_bitCount = 0;
+        bits_ = quint8((bits_ << 1) | ((value >> i) & 1u));
+        if (++bitCount_ == 8) {
+            data_.append(char(bits_));
+            bits_ = 0;
+            bitCount_ = 0;
         }
     }
 }
@@ -21,14 +21,14 @@ void SwfBitWriter::sb(qint32 value, int bits)
 
 void SwfBitWriter::align()
 {
-    if (m_bitCount)
-        ub(0, 8 - m_bitCount);
+    if (bitCount_)
+        ub(0, 8 - bitCount_);
 }
 
 void SwfBitWriter::ui8(quint8 value)
 {
     align();
-    m_data.append(char(value));
+    data_.append(char(value));
 }
 
 void SwfBitWriter::ui16(quint16 value)
@@ -51,7 +51,7 @@ void SwfBitWriter::ui32(quint32 value)
 void SwfBitWriter::bytes(const QByteArray &data)
 {
     align();
-    m_data.append(data);
+    data_.append(data);
 }
 
 void SwfBitWriter::string(const QByteArray &text)
@@ -62,9 +62,9 @@ void SwfBitWriter::string(const QByteArray &text)
 
 QByteArray SwfBitWriter::data() const
 {
-    QByteArray result = m_data;
-    if (m_bitCount)
-        result.append(char(m_bits << (8 - m_bitCount)));
+    QByteArray result = data_;
+    if (bitCount_)
+        result.append(char(bits_ << (8 - bitCount_)));
     return result;
 }
 

@@ -19,7 +19,7 @@ public:
     void string(const QByteArray &text); // with its terminating 0
 
     QByteArray data() const;
-    qsizetype size() const { return m_data.size() + (m_bitCount ? 1 : 0); }
+    qsizetype size() const { return data_.size() + (bitCount_ ? 1 : 0); }
 
     // The fewest bits that hold the value as an unsigned or a signed field.
     static int unsignedBits(quint32 value);
@@ -28,7 +28,7 @@ public:
     static qint32 fixed(double value);
 
 private:
-    QByteArray m_data;
-    quint8 m_bits = 0;
-    int m_bitCount = 0;
+    QByteArray data_;
+    quint8 bits_ = 0;
+    int bitCount_ = 0;
 };

@@ -55,21 +55,21 @@ QString SwfDecoder::tagName(int code)
 
 bool SwfDecoder::problem(const QString &what)
 {
-    if (m_problem.isEmpty())
-        m_problem = what;
+    if (problem_.isEmpty())
+        problem_ = what;
     return false;
 }
 
 bool SwfDecoder::decode(const QByteArray &data)
 {
-    m_movie = SwfMovie();
-    m_error.clear();
-    m_problem.clear();
-    m_skipped.clear();
+    movie_ = SwfMovie();
+    error_.clear();
+    problem_.clear();
+    skipped_.clear();
 
     const auto failWith = [this](const QString &message) {
-        m_error = message;
-        m_movie = SwfMovie();
+        error_ = message;
+        movie_ = SwfMovie();
         return false;
     };
 
@@ -83,7 +83,7 @@ bool SwfDecoder::decode(const QByteArray &data)
 
     SwfBitReader whole(data.constData(), data.size());
     whole.skip(3);
-    SwfHeader &header = m_movie.header;
+    SwfHeader &header = movie_.header;
     header.version = whole.ui8();
     header.fileLength = whole.ui32();
     if (header.fileLength > quint32(MaxFileSize))
@@ -109,7 +109,7 @@ bool SwfDecoder::decode(const QByteArray &data)
                             .arg(header.frameSize.width())
                             .arg(header.frameSize.height()));
 
-    m_frame = SwfFrame();
+    frame_ = SwfFrame();
     bool ended = false;
     while (!ended) {
         const qsizetype tagOffset = r.offset();
@@ -136,14 +136,14 @@ bool SwfDecoder::decode(const QByteArray &data)
             ended = true;
             break;
         case SwfTag::ShowFrame:
-            m_movie.frames.append(std::move(m_frame));
-            m_frame = SwfFrame();
+            movie_.frames.append(std::move(frame_));
+            frame_ = SwfFrame();
             break;
         default:
-            m_problem.clear();
+            problem_.clear();
             if (!decodeTag(code, body)) {
                 const QString why =
-                    m_problem.isEmpty() ? QStringLiteral("its fields run past its end") : m_problem;
+                    problem_.isEmpty() ? QStringLiteral("its fields run past its end") : problem_;
                 return failWith(QStringLiteral("%1 at byte %2 is malformed: %3")
                                     .arg(tagName(code))
                                     .arg(tagOffset)
@@ -152,7 +152,7 @@ bool SwfDecoder::decode(const QByteArray &data)
             break;
         }
     }
-    if (m_movie.frames.isEmpty())
+    if (movie_.frames.isEmpty())
         return failWith(QStringLiteral("the movie has no frames"));
     return true;
 }
@@ -164,7 +164,7 @@ bool SwfDecoder::decodeTag(int code, SwfBitReader &body)
         const QColor color = readRgb(body);
         if (!body.ok())
             return false;
-        m_movie.backgroundColor = color;
+        movie_.backgroundColor = color;
         return true;
     }
     case SwfTag::DefineShape:
@@ -187,7 +187,7 @@ bool SwfDecoder::decodeTag(int code, SwfBitReader &body)
     case SwfTag::RemoveObject2:
         return readRemoveObject(code, body);
     default:
-        m_skipped.append(code);
+        skipped_.append(code);
         return true;
     }
 }
@@ -195,7 +195,7 @@ bool SwfDecoder::decodeTag(int code, SwfBitReader &body)
 bool SwfDecoder::claimId(int id)
 {
     // A character is defined once; a second definition with the same id is ignored.
-    return !m_movie.isDefined(id);
+    return !movie_.isDefined(id);
 }
 
 SwfRect SwfDecoder::readRect(SwfBitReader &r)
@@ -461,7 +461,7 @@ bool SwfDecoder::readDefineShape(int code, SwfBitReader &r)
         !readLineStyles(r, version, shape.lineStyles) || !readShapeRecords(r, version, shape))
         return false;
     if (claimId(id))
-        m_movie.shapes.insert(id, std::move(shape));
+        movie_.shapes.insert(id, std::move(shape));
     return true;
 }
 
@@ -495,16 +495,16 @@ bool SwfDecoder::readDefineFont(SwfBitReader &r)
             if (!glyphData.ok())
                 return problem(QStringLiteral("glyph %1 lies outside the tag").arg(i));
             if (!readGlyph(glyphData, glyph))
-                return problem(m_problem.isEmpty()
+                return problem(problem_.isEmpty()
                                    ? QStringLiteral("glyph %1 runs past its end").arg(i)
-                                   : m_problem);
+                                   : problem_);
             font.glyphs.append(std::move(glyph));
         }
     }
     if (!r.ok())
         return false;
     if (claimId(id))
-        m_movie.fonts.insert(id, std::move(font));
+        movie_.fonts.insert(id, std::move(font));
     return true;
 }
 
@@ -524,7 +524,7 @@ bool SwfDecoder::readDefineFont2(int code, SwfBitReader &r)
     font.bold = flags & 0x01;
     font.languageCode = r.ui8();
     const QByteArray name = r.bytes(r.ui8());
-    font.name = m_movie.header.version >= 6 ? QString::fromUtf8(name) : QString::fromLatin1(name);
+    font.name = movie_.header.version >= 6 ? QString::fromUtf8(name) : QString::fromLatin1(name);
     const int glyphCount = r.ui16();
     if (!r.ok())
         return false;
@@ -546,9 +546,9 @@ bool SwfDecoder::readDefineFont2(int code, SwfBitReader &r)
                 return problem(QStringLiteral("glyph %1 lies outside the tag").arg(i));
             SwfShape glyph;
             if (!readGlyph(glyphData, glyph))
-                return problem(m_problem.isEmpty()
+                return problem(problem_.isEmpty()
                                    ? QStringLiteral("glyph %1 runs past its end").arg(i)
-                                   : m_problem);
+                                   : problem_);
             font.glyphs.append(std::move(glyph));
         }
         SwfBitReader rest = table.range(codeTable, size);
@@ -571,7 +571,7 @@ bool SwfDecoder::readDefineFont2(int code, SwfBitReader &r)
         }
     }
     if (claimId(id))
-        m_movie.fonts.insert(id, std::move(font));
+        movie_.fonts.insert(id, std::move(font));
     return true;
 }
 
@@ -593,7 +593,7 @@ bool SwfDecoder::readDefineText(int code, SwfBitReader &r)
 
     // Before version 7 a style record and a glyph record are separate records, told apart by
     // their first bit; from version 7 on every record is a style record with its glyphs.
-    const bool combined = m_movie.header.version >= 7;
+    const bool combined = movie_.header.version >= 7;
     SwfTextRecord state;
     state.color = QColor(Qt::black);
     qsizetype entries = 0;
@@ -643,7 +643,7 @@ bool SwfDecoder::readDefineText(int code, SwfBitReader &r)
         text.records.append(std::move(record));
     }
     if (claimId(id))
-        m_movie.texts.insert(id, std::move(text));
+        movie_.texts.insert(id, std::move(text));
     return true;
 }
 
@@ -658,7 +658,7 @@ bool SwfDecoder::readPlaceObject(SwfBitReader &r)
         op.colorTransform = readColorTransform(r, false);
     if (!r.ok())
         return false;
-    m_frame.ops.append(op);
+    frame_.ops.append(op);
     return true;
 }
 
@@ -679,14 +679,14 @@ bool SwfDecoder::readPlaceObject2(SwfBitReader &r)
         op.ratio = r.ui16();
     if (flags & 0x20) {
         const QByteArray name = r.string();
-        op.name = m_movie.header.version >= 6 ? QString::fromUtf8(name) : QString::fromLatin1(name);
+        op.name = movie_.header.version >= 6 ? QString::fromUtf8(name) : QString::fromLatin1(name);
     }
     if (flags & 0x40)
         op.clipDepth = r.ui16();
     // Clip actions (flag 0x80) are scripts; they come last and are not read.
     if (!r.ok())
         return false;
-    m_frame.ops.append(op);
+    frame_.ops.append(op);
     return true;
 }
 
@@ -700,6 +700,6 @@ bool SwfDecoder::readRemoveObject(int code, SwfBitReader &r)
     op.depth = r.ui16();
     if (!r.ok())
         return false;
-    m_frame.ops.append(op);
+    frame_.ops.append(op);
     return true;
 }

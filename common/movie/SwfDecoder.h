@@ -18,11 +18,11 @@ public:
 
     bool decode(const QByteArray &data);
 
-    const SwfMovie &movie() const { return m_movie; }
-    SwfMovie takeMovie() { return std::move(m_movie); }
-    QString errorString() const { return m_error; }
+    const SwfMovie &movie() const { return movie_; }
+    SwfMovie takeMovie() { return std::move(movie_); }
+    QString errorString() const { return error_; }
     // The codes of the tags that were skipped as unknown, in file order.
-    QList<int> skippedTags() const { return m_skipped; }
+    QList<int> skippedTags() const { return skipped_; }
 
     static QString tagName(int code);
 
@@ -52,9 +52,9 @@ private:
 
     bool problem(const QString &what);
 
-    SwfMovie m_movie;
-    SwfFrame m_frame; // the display-list changes gathered for the next ShowFrame
-    QString m_error;
-    QString m_problem;
-    QList<int> m_skipped;
+    SwfMovie movie_;
+    SwfFrame frame_; // the display-list changes gathered for the next ShowFrame
+    QString error_;
+    QString problem_;
+    QList<int> skipped_;
 };

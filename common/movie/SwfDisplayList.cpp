@@ -13,11 +13,11 @@ bool SwfDisplayList::apply(const SwfFrame &frame)
 bool SwfDisplayList::apply(const SwfDisplayOp &op)
 {
     if (op.kind == SwfDisplayOp::Kind::Remove)
-        return m_objects.remove(op.depth) > 0;
+        return objects_.remove(op.depth) > 0;
 
-    const auto existing = m_objects.constFind(op.depth);
+    const auto existing = objects_.constFind(op.depth);
     SwfDisplayObject object;
-    if (op.move && existing != m_objects.constEnd()) {
+    if (op.move && existing != objects_.constEnd()) {
         // Moves and replacements keep what the change does not give anew.
         object = *existing;
     } else if (!op.characterId) {
@@ -33,9 +33,9 @@ bool SwfDisplayList::apply(const SwfDisplayOp &op)
         object.ratio = *op.ratio;
     if (op.clipDepth)
         object.clipDepth = *op.clipDepth;
-    if (existing != m_objects.constEnd() && *existing == object)
+    if (existing != objects_.constEnd() && *existing == object)
         return false;
-    m_objects.insert(op.depth, object);
+    objects_.insert(op.depth, object);
     return true;
 }
 

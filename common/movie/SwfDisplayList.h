@@ -17,10 +17,10 @@ struct SwfDisplayObject {
 // applied so far.
 class SwfDisplayList {
 public:
-    void clear() { m_objects.clear(); }
+    void clear() { objects_.clear(); }
     // Applies one frame's changes; true when the list changed.
     bool apply(const SwfFrame &frame);
-    const QMap<int, SwfDisplayObject> &objects() const { return m_objects; }
+    const QMap<int, SwfDisplayObject> &objects() const { return objects_; }
 
     // The list as it stands in frame `frame` (1-based) of the movie.
     static SwfDisplayList atFrame(const SwfMovie &movie, int frame);
@@ -28,5 +28,5 @@ public:
 private:
     bool apply(const SwfDisplayOp &op);
 
-    QMap<int, SwfDisplayObject> m_objects;
+    QMap<int, SwfDisplayObject> objects_;
 };

@@ -99,17 +99,17 @@ QPainterPath chain(const QList<Segment> &segments)
 
 } // namespace
 
-SwfRenderer::SwfRenderer(const SwfMovie *movie) : m_movie(movie) {}
+SwfRenderer::SwfRenderer(const SwfMovie *movie) : movie_(movie) {}
 
 void SwfRenderer::setMovie(const SwfMovie *movie)
 {
-    m_movie = movie;
-    m_shapes.clear();
-    m_texts.clear();
-    m_glyphs.clear();
-    m_outlines.clear();
-    m_placed.clear();
-    m_flattened = 0;
+    movie_ = movie;
+    shapes_.clear();
+    texts_.clear();
+    glyphs_.clear();
+    outlines_.clear();
+    placed_.clear();
+    flattened_ = 0;
 }
 
 QMap<int, QPainterPath> SwfRenderer::fillPaths(const QList<SwfEdge> &edges)
@@ -209,37 +209,37 @@ QBrush SwfRenderer::brush(const SwfFillStyle &style, const SwfColorTransform &cx
 
 const SwfRenderer::CachedShape &SwfRenderer::shape(int id)
 {
-    const auto found = m_shapes.constFind(id);
-    if (found != m_shapes.constEnd())
+    const auto found = shapes_.constFind(id);
+    if (found != shapes_.constEnd())
         return *found;
-    const SwfShape &source = *m_movie->shapes.constFind(id);
+    const SwfShape &source = *movie_->shapes.constFind(id);
     CachedShape cached;
     cached.fills = fillPaths(source.edges);
     cached.lines = linePaths(source.edges);
-    return *m_shapes.insert(id, std::move(cached));
+    return *shapes_.insert(id, std::move(cached));
 }
 
 const QPainterPath &SwfRenderer::glyph(int fontId, int index)
 {
     const qint64 key = (qint64(fontId) << 32) | quint32(index);
-    const auto found = m_glyphs.constFind(key);
-    if (found != m_glyphs.constEnd())
+    const auto found = glyphs_.constFind(key);
+    if (found != glyphs_.constEnd())
         return *found;
-    const SwfFont &font = *m_movie->fonts.constFind(fontId);
-    return *m_glyphs.insert(key, fillPaths(font.glyphs[index].edges).value(1));
+    const SwfFont &font = *movie_->fonts.constFind(fontId);
+    return *glyphs_.insert(key, fillPaths(font.glyphs[index].edges).value(1));
 }
 
 const SwfRenderer::CachedText &SwfRenderer::text(int id)
 {
-    const auto found = m_texts.constFind(id);
-    if (found != m_texts.constEnd())
+    const auto found = texts_.constFind(id);
+    if (found != texts_.constEnd())
         return *found;
-    const SwfText &source = *m_movie->texts.constFind(id);
+    const SwfText &source = *movie_->texts.constFind(id);
     CachedText cached;
     qsizetype elements = 0;
     for (const SwfTextRecord &record : source.records) {
-        const auto font = m_movie->fonts.constFind(record.fontId);
-        if (font == m_movie->fonts.constEnd())
+        const auto font = movie_->fonts.constFind(record.fontId);
+        if (font == movie_->fonts.constEnd())
             continue;
         TextRun run;
         run.color = record.color;
@@ -260,23 +260,23 @@ const SwfRenderer::CachedText &SwfRenderer::text(int id)
         if (elements > ElementBudget)
             break;
     }
-    return *m_texts.insert(id, std::move(cached));
+    return *texts_.insert(id, std::move(cached));
 }
 
 const QPainterPath &SwfRenderer::outline(int id)
 {
-    const auto found = m_outlines.constFind(id);
-    if (found != m_outlines.constEnd())
+    const auto found = outlines_.constFind(id);
+    if (found != outlines_.constEnd())
         return *found;
     QPainterPath result;
     result.setFillRule(Qt::WindingFill);
-    switch (m_movie->kindOf(id)) {
+    switch (movie_->kindOf(id)) {
     case SwfMovie::CharacterKind::Shape:
         for (const QPainterPath &path : shape(id).fills)
             result.addPath(path);
         break;
     case SwfMovie::CharacterKind::Text: {
-        const QTransform matrix = m_movie->texts.constFind(id)->matrix;
+        const QTransform matrix = movie_->texts.constFind(id)->matrix;
         for (const TextRun &run : text(id).runs)
             result.addPath(matrix.map(run.path));
         break;
@@ -284,13 +284,13 @@ const QPainterPath &SwfRenderer::outline(int id)
     default:
         break;
     }
-    return *m_outlines.insert(id, result);
+    return *outlines_.insert(id, result);
 }
 
 bool SwfRenderer::spend(const QPainterPath &path)
 {
-    m_budget -= path.elementCount();
-    return m_budget >= 0;
+    budget_ -= path.elementCount();
+    return budget_ >= 0;
 }
 
 void SwfRenderer::addFill(QList<DevicePart> &parts, const QPainterPath &path,
@@ -300,13 +300,13 @@ void SwfRenderer::addFill(QList<DevicePart> &parts, const QPainterPath &path,
     DevicePart part;
     const QRectF bounds = toDevice.mapRect(path.controlPointRect());
     if (path.elementCount() <= MaxFlattenedElements && bounds.width() <= MaxFlattenedSize &&
-        bounds.height() <= MaxFlattenedSize && m_flattened < MaxFlattenedTotal) {
+        bounds.height() <= MaxFlattenedSize && flattened_ < MaxFlattenedTotal) {
         part.path.setFillRule(path.fillRule());
         for (const QPolygonF &polygon : toDevice.map(path).toSubpathPolygons())
             part.path.addPolygon(polygon);
         part.brush = brushFor(toDevice);
         part.flattened = true;
-        m_flattened += part.path.elementCount();
+        flattened_ += part.path.elementCount();
     } else {
         part.path = path;
         part.transform = toDevice;
@@ -324,10 +324,10 @@ SwfRenderer::DeviceObject SwfRenderer::placed(const SwfDisplayObject &object,
     result.toDevice = toDevice;
     result.colorTransform = object.colorTransform;
     const SwfColorTransform &cx = object.colorTransform;
-    switch (m_movie->kindOf(object.characterId)) {
+    switch (movie_->kindOf(object.characterId)) {
     case SwfMovie::CharacterKind::Shape: {
         const CachedShape &cached = shape(object.characterId);
-        const SwfShape &source = *m_movie->shapes.constFind(object.characterId);
+        const SwfShape &source = *movie_->shapes.constFind(object.characterId);
         for (auto it = cached.fills.cbegin(); it != cached.fills.cend(); ++it) {
             const SwfFillStyle style = source.fillStyles.value(it.key() - 1);
             addFill(result.parts, it.value(), toDevice,
@@ -347,7 +347,7 @@ SwfRenderer::DeviceObject SwfRenderer::placed(const SwfDisplayObject &object,
     }
     case SwfMovie::CharacterKind::Text: {
         const QTransform textToDevice =
-            m_movie->texts.constFind(object.characterId)->matrix * toDevice;
+            movie_->texts.constFind(object.characterId)->matrix * toDevice;
         for (const TextRun &run : text(object.characterId).runs) {
             const QBrush fill(cx.apply(run.color));
             addFill(result.parts, run.path, textToDevice, [&](const QTransform &) { return fill; });
@@ -364,19 +364,19 @@ void SwfRenderer::forget(const DeviceObject &object)
 {
     for (const DevicePart &part : object.parts) {
         if (part.flattened)
-            m_flattened -= part.path.elementCount();
+            flattened_ -= part.path.elementCount();
     }
 }
 
 void SwfRenderer::draw(QPainter &painter, int depth, const SwfDisplayObject &object,
                        const QTransform &toDevice)
 {
-    auto found = m_placed.find(depth);
-    if (found == m_placed.end() || found->characterId != object.characterId ||
+    auto found = placed_.find(depth);
+    if (found == placed_.end() || found->characterId != object.characterId ||
         found->toDevice != toDevice || !(found->colorTransform == object.colorTransform)) {
-        if (found != m_placed.end())
+        if (found != placed_.end())
             forget(*found);
-        found = m_placed.insert(depth, placed(object, toDevice));
+        found = placed_.insert(depth, placed(object, toDevice));
     }
     for (const DevicePart &part : std::as_const(found->parts)) {
         if (!spend(part.path))
@@ -391,26 +391,26 @@ void SwfRenderer::draw(QPainter &painter, int depth, const SwfDisplayObject &obj
 
 void SwfRenderer::render(QPainter &painter, const SwfDisplayList &list, const QTransform &stage)
 {
-    if (!m_movie)
+    if (!movie_)
         return;
-    m_budget = ElementBudget;
+    budget_ = ElementBudget;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased_);
     const QTransform base = stage * painter.worldTransform();
-    const SwfRect &frame = m_movie->header.frameSize;
+    const SwfRect &frame = movie_->header.frameSize;
     painter.setWorldTransform(base);
     painter.setClipRect(QRectF(frame.xMin, frame.yMin, frame.width(), frame.height()),
                         Qt::IntersectClip);
 
     QList<int> maskEnds;
     const QMap<int, SwfDisplayObject> &objects = list.objects();
-    for (auto it = objects.cbegin(); it != objects.cend() && m_budget >= 0; ++it) {
+    for (auto it = objects.cbegin(); it != objects.cend() && budget_ >= 0; ++it) {
         while (!maskEnds.isEmpty() && it.key() > maskEnds.last()) {
             painter.restore();
             maskEnds.removeLast();
         }
         const SwfDisplayObject &object = *it;
-        if (!m_movie->isDefined(object.characterId))
+        if (!movie_->isDefined(object.characterId))
             continue;
         if (object.clipDepth > 0) {
             painter.save();
@@ -430,12 +430,12 @@ void SwfRenderer::render(QPainter &painter, const SwfDisplayList &list, const QT
     }
     painter.restore();
     // What left the stage is not kept.
-    for (auto it = m_placed.begin(); it != m_placed.end();) {
+    for (auto it = placed_.begin(); it != placed_.end();) {
         if (objects.contains(it.key())) {
             ++it;
         } else {
             forget(*it);
-            it = m_placed.erase(it);
+            it = placed_.erase(it);
         }
     }
 }
@@ -445,9 +445,9 @@ QImage SwfRenderer::renderFrame(int frame, const QSize &size, const QColor &back
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(background);
-    if (m_movie && !image.isNull()) {
+    if (movie_ && !image.isNull()) {
         QPainter painter(&image);
-        render(painter, SwfDisplayList::atFrame(*m_movie, frame), stage);
+        render(painter, SwfDisplayList::atFrame(*movie_, frame), stage);
     }
     return image;
 }

@@ -27,9 +27,9 @@ public:
 
     // The movie must outlive the renderer or the next setMovie().
     void setMovie(const SwfMovie *movie);
-    const SwfMovie *movie() const { return m_movie; }
-    void setAntialiased(bool antialiased) { m_antialiased = antialiased; }
-    bool isAntialiased() const { return m_antialiased; }
+    const SwfMovie *movie() const { return movie_; }
+    void setAntialiased(bool antialiased) { antialiased_ = antialiased; }
+    bool isAntialiased() const { return antialiased_; }
 
     // Draws the objects of the list, clipped to the stage; `stage` maps stage twips to the
     // painter's coordinates. Leaves the background alone.
@@ -88,13 +88,13 @@ private:
     void draw(QPainter &painter, int depth, const SwfDisplayObject &object,
               const QTransform &toDevice);
 
-    const SwfMovie *m_movie = nullptr;
-    bool m_antialiased = true;
-    qsizetype m_budget = 0;
-    QHash<int, CachedShape> m_shapes;
-    QHash<int, CachedText> m_texts;
-    QHash<qint64, QPainterPath> m_glyphs;
-    QHash<int, QPainterPath> m_outlines;
-    QHash<int, DeviceObject> m_placed; // by depth
-    qsizetype m_flattened = 0;         // path elements kept flattened in m_placed
+    const SwfMovie *movie_ = nullptr;
+    bool antialiased_ = true;
+    qsizetype budget_ = 0;
+    QHash<int, CachedShape> shapes_;
+    QHash<int, CachedText> texts_;
+    QHash<qint64, QPainterPath> glyphs_;
+    QHash<int, QPainterPath> outlines_;
+    QHash<int, DeviceObject> placed_; // by depth
+    qsizetype flattened_ = 0;         // path elements kept flattened in placed_
 };

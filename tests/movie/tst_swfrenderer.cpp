@@ -39,7 +39,7 @@ private slots:
 private:
     QImage titleFrame(int frame, bool antialiased = true);
 
-    SwfMovie m_title;
+    SwfMovie title_;
 };
 
 namespace {
@@ -90,12 +90,12 @@ void TestSwfRenderer::initTestCase()
 {
     SwfDecoder decoder;
     QVERIFY2(decoder.decode(TestMovies::embedded()), qPrintable(decoder.errorString()));
-    m_title = decoder.takeMovie();
+    title_ = decoder.takeMovie();
 }
 
 QImage TestSwfRenderer::titleFrame(int frame, bool antialiased)
 {
-    SwfRenderer renderer(&m_title);
+    SwfRenderer renderer(&title_);
     renderer.setAntialiased(antialiased);
     return renderer.renderFrame(frame, QSize(550, 400), Background, OneToOne);
 }
@@ -146,9 +146,9 @@ void TestSwfRenderer::discGrows()
     QCOMPARE(hex(rgb(titleFrame(1), point)), hex(StageColor));
 
     // At frame 20 the point lies inside the disc, coloured as its gradient gives.
-    const SwfDisplayList list = SwfDisplayList::atFrame(m_title, 20);
+    const SwfDisplayList list = SwfDisplayList::atFrame(title_, 20);
     const SwfDisplayObject pulse = *std::next(list.objects().begin());
-    const SwfFillStyle fill = m_title.shapes.value(pulse.characterId).fillStyles.first();
+    const SwfFillStyle fill = title_.shapes.value(pulse.characterId).fillStyles.first();
     const double radius = 16384 * fill.matrix.m11() * pulse.matrix.m11() / 20;
     const QPointF centre(pulse.matrix.dx() / 20, pulse.matrix.dy() / 20);
     const QPointF d = QPointF(point) + QPointF(0.5, 0.5) - centre;

@@ -26,12 +26,12 @@ void put32(std::vector<std::uint8_t> &out, std::uint32_t value)
 } // namespace
 
 ButtonFace::ButtonFace(const FaceGlyph &glyph)
-    : m_width(glyph.width), m_height(faceHeight), m_pixels(m_width * m_height, background)
+    : width_(glyph.width), height_(faceHeight), pixels_(width_ * height_, background)
 {
-    for (int column = 0; column < m_width; ++column)
-        m_pixels[(m_height - 1) * m_width + column] = white;
+    for (int column = 0; column < width_; ++column)
+        pixels_[(height_ - 1) * width_ + column] = white;
     if (glyph.whiteRightColumn)
-        fillColumn(m_width - 1, 0, m_height - 1, white);
+        fillColumn(width_ - 1, 0, height_ - 1, white);
     if (glyph.barFirstColumn >= 0) {
         for (int column = glyph.barFirstColumn; column <= glyph.barLastColumn; ++column)
             fillColumn(column, glyphTopRow, glyphBottomRow, black);
@@ -42,7 +42,7 @@ ButtonFace::ButtonFace(const FaceGlyph &glyph)
 void ButtonFace::fillColumn(int column, int firstRow, int lastRow, Rgb colour)
 {
     for (int row = firstRow; row <= lastRow; ++row)
-        m_pixels[row * m_width + column] = colour;
+        pixels_[row * width_ + column] = colour;
 }
 
 void ButtonFace::drawTriangle(int pointColumn, int baseColumn)
@@ -58,8 +58,8 @@ void ButtonFace::drawTriangle(int pointColumn, int baseColumn)
 
 std::vector<std::uint8_t> ButtonFace::bmpBytes() const
 {
-    const int rowBytes = (m_width * 3 + 3) / 4 * 4;
-    const int imageBytes = rowBytes * m_height;
+    const int rowBytes = (width_ * 3 + 3) / 4 * 4;
+    const int imageBytes = rowBytes * height_;
     const int dataOffset = fileHeaderSize + infoHeaderSize;
 
     std::vector<std::uint8_t> out;
@@ -72,8 +72,8 @@ std::vector<std::uint8_t> ButtonFace::bmpBytes() const
     put32(out, dataOffset);
 
     put32(out, infoHeaderSize);
-    put32(out, m_width);
-    put32(out, m_height);
+    put32(out, width_);
+    put32(out, height_);
     put16(out, 1);  // planes
     put16(out, 24); // bits a pixel
     put32(out, 0);  // uncompressed
@@ -83,14 +83,14 @@ std::vector<std::uint8_t> ButtonFace::bmpBytes() const
     put32(out, 0); // no palette
     put32(out, 0);
 
-    for (int row = m_height - 1; row >= 0; --row) {
-        for (int column = 0; column < m_width; ++column) {
+    for (int row = height_ - 1; row >= 0; --row) {
+        for (int column = 0; column < width_; ++column) {
             const Rgb p = pixel(column, row);
             out.push_back(p.blue);
             out.push_back(p.green);
             out.push_back(p.red);
         }
-        for (int pad = m_width * 3; pad < rowBytes; ++pad)
+        for (int pad = width_ * 3; pad < rowBytes; ++pad)
             out.push_back(0);
     }
     return out;

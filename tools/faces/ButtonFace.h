@@ -16,16 +16,16 @@ public:
 
     explicit ButtonFace(const FaceGlyph &glyph);
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    Rgb pixel(int column, int row) const { return m_pixels[row * m_width + column]; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgb pixel(int column, int row) const { return pixels_[row * width_ + column]; }
     std::vector<std::uint8_t> bmpBytes() const;
 
 private:
     void fillColumn(int column, int firstRow, int lastRow, Rgb colour);
     void drawTriangle(int pointColumn, int baseColumn);
 
-    int m_width;
-    int m_height;
-    std::vector<Rgb> m_pixels;
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
 };

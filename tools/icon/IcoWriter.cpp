@@ -77,15 +77,15 @@ std::vector<std::uint8_t> IcoWriter::bytes() const
     std::vector<std::uint8_t> out;
     put16(out, 0);
     put16(out, 1); // icon
-    put16(out, m_pictures.size());
+    put16(out, pictures_.size());
 
     std::vector<std::vector<std::uint8_t>> images;
-    for (const IconPicture &picture : m_pictures)
+    for (const IconPicture &picture : pictures_)
         images.push_back(dib(picture));
 
-    std::uint32_t offset = dirSize + entrySize * m_pictures.size();
-    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-        const int size = m_pictures[i].size();
+    std::uint32_t offset = dirSize + entrySize * pictures_.size();
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        const int size = pictures_[i].size();
         out.push_back(size < 256 ? size : 0);
         out.push_back(size < 256 ? size : 0);
         out.push_back(0); // colour count 0: 256 colours or more

@@ -9,11 +9,11 @@
 // header, palette, 8-bit colour image, then the 1-bit transparency mask.
 class IcoWriter {
 public:
-    void add(const IconPicture &picture) { m_pictures.push_back(picture); }
+    void add(const IconPicture &picture) { pictures_.push_back(picture); }
     std::vector<std::uint8_t> bytes() const;
 
 private:
     static std::vector<std::uint8_t> dib(const IconPicture &picture);
 
-    std::vector<IconPicture> m_pictures;
+    std::vector<IconPicture> pictures_;
 };

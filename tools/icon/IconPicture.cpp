@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 IconPicture::IconPicture(const IconLayout &layout)
-    : m_size(layout.size), m_pixels(m_size * m_size, transparentColour)
+    : size_(layout.size), pixels_(size_ * size_, transparentColour)
 {
     drawLetter(layout);
     drawPencil(layout);
@@ -13,16 +13,16 @@ IconPicture::IconPicture(const IconLayout &layout)
 
 void IconPicture::set(int x, int y, std::uint8_t colour)
 {
-    if (x >= 0 && y >= 0 && x < m_size && y < m_size)
-        m_pixels[y * m_size + x] = colour;
+    if (x >= 0 && y >= 0 && x < size_ && y < size_)
+        pixels_[y * size_ + x] = colour;
 }
 
 void IconPicture::drawPencil(const IconLayout &layout)
 {
     const int half = layout.pencilHalfWidth;
     const int coneLength = layout.point - layout.coneStart;
-    for (int y = 0; y < m_size; ++y) {
-        for (int x = 0; x < m_size; ++x) {
+    for (int y = 0; y < size_; ++y) {
+        for (int x = 0; x < size_; ++x) {
             const int along = x + y;
             const int across = x - y - layout.pencilOffset;
             if (along < layout.pencilEnd || along > layout.point)

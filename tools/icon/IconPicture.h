@@ -10,8 +10,8 @@ class IconPicture {
 public:
     explicit IconPicture(const IconLayout &layout);
 
-    int size() const { return m_size; }
-    std::uint8_t index(int x, int y) const { return m_pixels[y * m_size + x]; }
+    int size() const { return size_; }
+    std::uint8_t index(int x, int y) const { return pixels_[y * size_ + x]; }
     bool transparent(int x, int y) const { return index(x, y) == 0; }
 
 private:
@@ -19,6 +19,6 @@ private:
     void drawPencil(const IconLayout &layout);
     void drawLetter(const IconLayout &layout);
 
-    int m_size;
-    std::vector<std::uint8_t> m_pixels;
+    int size_;
+    std::vector<std::uint8_t> pixels_;
 };

@@ -15,56 +15,56 @@ QPoint whole(QPointF p, double scale)
 class EdgeSink {
 public:
     EdgeSink(QList<SwfEdge> &edges, double scale, quint16 fill)
-        : m_edges(edges), m_scale(scale), m_fill(fill)
+        : edges_(edges), scale_(scale), fill_(fill)
     {
     }
 
-    void moveTo(QPointF p) { m_pen = whole(p, m_scale); }
+    void moveTo(QPointF p) { pen_ = whole(p, scale_); }
 
     void lineTo(QPointF p)
     {
-        const QPoint to = whole(p, m_scale);
-        if (to == m_pen)
+        const QPoint to = whole(p, scale_);
+        if (to == pen_)
             return;
         SwfEdge edge;
-        edge.from = m_pen;
+        edge.from = pen_;
         edge.to = to;
-        edge.fill1 = m_fill;
-        m_edges.append(edge);
-        m_pen = to;
+        edge.fill1 = fill_;
+        edges_.append(edge);
+        pen_ = to;
     }
 
     void quadTo(QPointF control, QPointF p)
     {
-        const QPoint c = whole(control, m_scale);
-        const QPoint to = whole(p, m_scale);
-        if (to == m_pen)
+        const QPoint c = whole(control, scale_);
+        const QPoint to = whole(p, scale_);
+        if (to == pen_)
             return;
         // A control point on the chord adds nothing.
-        const QPoint chord = to - m_pen;
-        const QPoint arm = c - m_pen;
+        const QPoint chord = to - pen_;
+        const QPoint arm = c - pen_;
         const qint64 cross = qint64(chord.x()) * arm.y() - qint64(chord.y()) * arm.x();
-        if (cross == 0 || c == m_pen || c == to) {
+        if (cross == 0 || c == pen_ || c == to) {
             lineTo(p);
             return;
         }
         SwfEdge edge;
-        edge.from = m_pen;
+        edge.from = pen_;
         edge.control = c;
         edge.to = to;
         edge.curved = true;
-        edge.fill1 = m_fill;
-        m_edges.append(edge);
-        m_pen = to;
+        edge.fill1 = fill_;
+        edges_.append(edge);
+        pen_ = to;
     }
 
-    QPoint pen() const { return m_pen; }
+    QPoint pen() const { return pen_; }
 
 private:
-    QList<SwfEdge> &m_edges;
-    double m_scale;
-    quint16 m_fill;
-    QPoint m_pen;
+    QList<SwfEdge> &edges_;
+    double scale_;
+    quint16 fill_;
+    QPoint pen_;
 };
 
 // Replaces the cubic p0 c1 c2 p3 by quadratics, halving it until one fits.
