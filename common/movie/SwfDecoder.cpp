@@ -30,18 +30,6 @@ constexpr TagNameRow TagNames[] = {
     {SwfTag::DefineFont3, "DefineFont3"},
 };
 
-int shapeVersionOf(int code)
-{
-    switch (code) {
-    case SwfTag::DefineShape2:
-        return 2;
-    case SwfTag::DefineShape3:
-        return 3;
-    default:
-        return 1;
-    }
-}
-
 } // namespace
 
 QString SwfDecoder::tagName(int code)
@@ -456,7 +444,7 @@ bool SwfDecoder::readDefineShape(int code, SwfBitReader &r)
     SwfShape shape;
     shape.tagCode = code;
     shape.bounds = readRect(r);
-    const int version = shapeVersionOf(code);
+    const int version = SwfTag::shapeVersion(code);
     if (!readFillStyles(r, version, shape.fillStyles) ||
         !readLineStyles(r, version, shape.lineStyles) || !readShapeRecords(r, version, shape))
         return false;

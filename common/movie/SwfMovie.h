@@ -29,6 +29,12 @@ enum Code : int {
     DefineFont2 = 48,
     DefineFont3 = 75,
 };
+
+// Which of the three shape tags a code is: 1, 2 or 3.
+constexpr int shapeVersion(int code)
+{
+    return code == DefineShape3 ? 3 : code == DefineShape2 ? 2 : 1;
+}
 } // namespace SwfTag
 
 struct SwfRect {

@@ -9,18 +9,6 @@ namespace {
 // An edge field holds at most 17 bits (a 4-bit width plus 2).
 constexpr int MaxEdgeBits = 17;
 
-int shapeVersionOf(int code)
-{
-    switch (code) {
-    case SwfTag::DefineShape2:
-        return 2;
-    case SwfTag::DefineShape3:
-        return 3;
-    default:
-        return 1;
-    }
-}
-
 int edgeBits(const SwfEdge &edge)
 {
     const auto bits = [](QPoint d) {
@@ -309,7 +297,7 @@ void SwfWriter::writeShapeRecords(SwfBitWriter &w, const SwfShape &shape, int sh
 
 QByteArray SwfWriter::shapeTag(int id, const SwfShape &shape)
 {
-    const int version = shapeVersionOf(shape.tagCode);
+    const int version = SwfTag::shapeVersion(shape.tagCode);
     SwfBitWriter w;
     w.ui16(quint16(id));
     writeRect(w, shape.bounds);
