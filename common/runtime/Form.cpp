@@ -156,15 +156,7 @@ void Form::Unload()
 {
     if (!window_)
         return;
-    unloading_ = true;
-    if (modal_) {
-        modal_->quit();
-        modal_ = nullptr;
-    }
-    window_->hide();
-    window_->deleteLater();
-    window_ = nullptr;
-    unloading_ = false;
+    destroyWindow();
     detail::formUnloaded(*this);
 }
 

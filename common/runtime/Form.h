@@ -71,7 +71,7 @@ public:
     bool live(const QWidget *control) const;
 
     void loadIfNeeded();
-    // Closes the window without running anything: the end of the program.
+    // Closes and destroys the window and its controls without running any handler.
     void destroyWindow();
 
 protected:
