@@ -19,4 +19,7 @@ ProgramRun::~ProgramRun()
     rt::setQuitHandler([] {});
 }
 
-void ProgramRun::startApplication() { rt::startup(*qobject_cast<QApplication *>(qApp)); }
+void ProgramRun::startApplication()
+{
+    rt::startup(*qobject_cast<QApplication *>(qApp));
+}

@@ -17,7 +17,10 @@ bool waitActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
-bool waitActive(rt::Form &form) { return waitActive(&form.window()); }
+bool waitActive(rt::Form &form)
+{
+    return waitActive(&form.window());
+}
 
 QAction *menuAction(rt::Form &form, const QString &name)
 {
