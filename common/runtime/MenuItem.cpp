@@ -1,6 +1,5 @@
 #include "MenuItem.h"
 
-#include "FormWindow.h"
 
 #include <QMenuBar>
 
