@@ -27,7 +27,6 @@ public:
     bool Enabled() const { return action_->isEnabled(); }
     void SetEnabled(bool enabled) { action_->setEnabled(enabled); }
     QAction *action() const { return action_; }
-    QMenu *submenu() const { return menu_; }
 
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
 

@@ -42,8 +42,6 @@ public:
         return controls_[std::size_t(index - First)];
     }
     void bind(int index, T *control) { controls_[std::size_t(index - First)] = control; }
-    static constexpr int first() { return First; }
-    static constexpr int last() { return Last; }
 
 private:
     Form *owner_;

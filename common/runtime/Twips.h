@@ -37,9 +37,4 @@ inline QPoint toPixels(QPoint twips)
     return QPoint(toPixels(twips.x()), toPixels(twips.y()));
 }
 
-inline TwipRect toTwips(const QRect &r)
-{
-    return {toTwips(r.left()), toTwips(r.top()), toTwips(r.width()), toTwips(r.height())};
-}
-
 } // namespace rt

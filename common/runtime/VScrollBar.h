@@ -26,7 +26,6 @@ public:
     void SetValue(std::int16_t v) { setValue(v); }
     std::int16_t Max() const { return std::int16_t(maximum()); }
     void SetMax(std::int16_t v) { setMaximum(v); }
-    std::int16_t Min() const { return std::int16_t(minimum()); }
 
     void onChange(std::function<void()> handler) { change_ = std::move(handler); }
 
