@@ -56,6 +56,21 @@ QRect glyphBounds(const SwfShape &glyph)
     return bounds;
 }
 
+// A matrix's optional pair of 16.16 factors: a flag, then, unless both have their usual value,
+// the field width and the two values.
+void writeFactorPair(SwfBitWriter &w, qint32 a, qint32 b, qint32 usual)
+{
+    if (a == usual && b == usual) {
+        w.ub(0, 1);
+        return;
+    }
+    const int bits = std::max(SwfBitWriter::signedBits(a), SwfBitWriter::signedBits(b));
+    w.ub(1, 1);
+    w.ub(quint32(bits), 5);
+    w.sb(a, bits);
+    w.sb(b, bits);
+}
+
 } // namespace
 
 QByteArray SwfWriter::tag(int code, const QByteArray &body)
@@ -88,29 +103,8 @@ void SwfWriter::writeRect(SwfBitWriter &w, const SwfRect &rect)
 void SwfWriter::writeMatrix(SwfBitWriter &w, const QTransform &m)
 {
     w.align();
-    const qint32 scaleX = SwfBitWriter::fixed(m.m11());
-    const qint32 scaleY = SwfBitWriter::fixed(m.m22());
-    if (scaleX != 65536 || scaleY != 65536) {
-        const int bits =
-            std::max(SwfBitWriter::signedBits(scaleX), SwfBitWriter::signedBits(scaleY));
-        w.ub(1, 1);
-        w.ub(quint32(bits), 5);
-        w.sb(scaleX, bits);
-        w.sb(scaleY, bits);
-    } else {
-        w.ub(0, 1);
-    }
-    const qint32 skew0 = SwfBitWriter::fixed(m.m12());
-    const qint32 skew1 = SwfBitWriter::fixed(m.m21());
-    if (skew0 != 0 || skew1 != 0) {
-        const int bits = std::max(SwfBitWriter::signedBits(skew0), SwfBitWriter::signedBits(skew1));
-        w.ub(1, 1);
-        w.ub(quint32(bits), 5);
-        w.sb(skew0, bits);
-        w.sb(skew1, bits);
-    } else {
-        w.ub(0, 1);
-    }
+    writeFactorPair(w, SwfBitWriter::fixed(m.m11()), SwfBitWriter::fixed(m.m22()), 65536);
+    writeFactorPair(w, SwfBitWriter::fixed(m.m12()), SwfBitWriter::fixed(m.m21()), 0);
     const qint32 dx = qint32(std::lround(m.dx()));
     const qint32 dy = qint32(std::lround(m.dy()));
     const int bits = std::max(SwfBitWriter::signedBits(dx), SwfBitWriter::signedBits(dy));
